@@ -1,0 +1,21 @@
+#include "Content/Catalogue.h"
+
+namespace fenceline {
+
+void FillCatalogue([[maybe_unused]] FactoryConfig& catalogue) {
+    // JOIN: AddEffectTemplates(catalogue);
+
+    // JOIN: AddHudTemplates(catalogue);
+
+    // JOIN: AddCharacterTemplates(catalogue);
+
+    // JOIN: AddYardTemplates(catalogue);
+
+    // JOIN: AddShopTemplates(catalogue);
+
+    // JOIN: AddWeaponTemplates(catalogue);
+
+    // JOIN: AddSkillTemplates(catalogue);
+}
+
+} // namespace fenceline

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fenceline {
+
+struct SoundRecipe;
+
+/// A sound, synthesised from its recipe in assets/sounds.
+class SoundClip {
+public:
+    static constexpr std::string_view FOLDER = "sounds";
+    static constexpr int SAMPLE_RATE = 32000;
+
+    static SoundClip Load(const std::string& name);
+
+    const std::string& Name() const { return _name; }
+    /// Mono. Worked out when first asked for, so a game without a sound device never pays for it.
+    const std::vector<std::int16_t>& Samples() const;
+
+private:
+    std::string _name;
+    const SoundRecipe* _recipe = nullptr;
+    mutable std::vector<std::int16_t> _samples;
+};
+
+} // namespace fenceline

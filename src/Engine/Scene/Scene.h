@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Engine/Scene/SceneObject.h"
+
+namespace fenceline {
+
+class Container;
+
+/// An arena: it owns its objects and the services of its scope, and frees them only when it unloads.
+class Scene {
+public:
+    explicit Scene(std::string name);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    const std::string& Name() const { return _name; }
+    /// The objects without a parent, oldest first.
+    std::vector<SceneObject*> Roots() const;
+    /// Null for a scene without a `LifetimeScope`.
+    IObjectResolver* Resolver() const;
+
+    /// The first such component in the scene, active or not.
+    template <class T>
+    T* Find() const {
+        for (const SceneObject* root : Roots())
+            if (T* match = root->FindInChildren<T>(Search::IncludeInactive))
+                return match;
+        return nullptr;
+    }
+
+private:
+    friend class SceneManager;
+    friend class SceneObject;
+
+    SceneObject& Adopt(std::unique_ptr<SceneObject> object);
+    std::unique_ptr<SceneObject> Release(const SceneObject& object);
+
+    /// No object is active while the scene is being built.
+    bool IsAwake() const { return _isAwake; }
+    /// Runs the creation callbacks, then builds the scope.
+    void Wake();
+
+    std::string _name;
+    std::vector<std::unique_ptr<SceneObject>> _objects;
+    std::unique_ptr<Container> _container;
+    bool _isAwake = false;
+    bool _areEntryPointsStarted = false;
+};
+
+} // namespace fenceline

@@ -1,0 +1,256 @@
+#include "Engine/Core/Container.h"
+#include "Engine/Core/ScopeGuard.h"
+#include "Engine/Core/Waits.h"
+#include "Engine/Scene/Handle.h"
+#include "Engine/Scene/LifetimeScope.h"
+#include "Engine/Scene/ObjectPool.h"
+#include "Engine/Scene/Template.h"
+#include "Engine/Tween/Tweens.h"
+#include "Support/EngineTest.h"
+#include "Support/LogCapture.h"
+
+namespace fenceline {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Journal = std::vector<std::string>;
+
+Journal journal;
+
+struct LifetimeTest : EngineTest {
+    LifetimeTest() { journal.clear(); }
+    static Journal Take() { return std::exchange(journal, {}); }
+};
+
+struct Witness final : Component {
+    void Note(const char* what) const { journal.push_back(Object().Name() + " " + what); }
+    void OnCreate() override { Note("create"); }
+    void OnStart() override { Note("start"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+};
+
+Task<> Sleep(std::string name, float seconds, CancellationToken token = {}) {
+    const ScopeGuard note{[&] { journal.push_back(name + " left"); }};
+    co_await Delay(seconds, token);
+    journal.push_back(name + " woke");
+}
+
+Task<> SleepNested(CancellationToken token) {
+    const ScopeGuard note{[] { journal.emplace_back("outer left"); }};
+    co_await Sleep("inner", 1, token);
+    journal.emplace_back("outer woke");
+}
+
+Task<> CancelSelf(CancellationSource& source) {
+    const CancellationToken token = source.Renew();
+    co_await NextFrame(token);
+    source.Cancel();
+    journal.emplace_back("ran on");
+    co_await SleepNested(token);
+}
+
+Task<int> Fail() {
+    co_await NextFrame();
+    throw std::runtime_error{"boom"};
+}
+
+Task<> AwaitFailure() { journal.push_back(std::to_string(co_await Fail())); }
+
+TEST_F(LifetimeTest, ATaskThatCancelsItselfRunsToItsNextWaitAndIsThenUnwound) {
+    CancellationSource source;
+    SceneObject::Create("a").StartTask(CancelSelf(source));
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("ran on"));
+    Play(2);
+    EXPECT_THAT(Take(), ElementsAre("inner left", "outer left"));
+}
+
+TEST_F(LifetimeTest, DeactivationStopsRoutinesAndDestructionStopsTasks) {
+    auto& witness = SceneObject::Create("a").AddComponent<Witness>();
+    witness.StartRoutine(Sleep("routine", 0.1f));
+    witness.StartTask(Sleep("short", 0.1f));
+    witness.StartTask(Sleep("long", 1));
+    witness.Object().SetActive(false);
+    Step(5);
+    EXPECT_THAT(Take(), ElementsAre("a create", "a disable", "routine left"));
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("short woke", "short left"));
+    witness.Object().Destroy();
+    Play(2);
+    EXPECT_THAT(Take(), ElementsAre("a destroy", "long left"));
+}
+
+TEST_F(LifetimeTest, CancellingOneOfSeveralAwaitedTasksEndsThemAll) {
+    CancellationSource source;
+    std::vector<Task<>> tasks;
+    tasks.push_back(Sleep("first", 0.1f));
+    tasks.push_back(Sleep("second", 1, source.Token()));
+    SceneObject::Create("a").StartTask(WhenAll(std::move(tasks)));
+    source.Cancel();
+    Play(2);
+    EXPECT_THAT(Take(), ElementsAre("first woke", "first left", "second left"));
+}
+
+TEST_F(LifetimeTest, AnExceptionEndsOnlyItsOwnTaskAndIsLoggedOnce) {
+    const LogCapture log;
+    SceneObject& object = SceneObject::Create("a");
+    object.StartTask(AwaitFailure());
+    object.StartTask(Sleep("other", 0.1f));
+    Play(1);
+    EXPECT_THAT(log.messages, ElementsAre("boom"));
+    EXPECT_THAT(Take(), ElementsAre("other woke", "other left"));
+}
+
+TEST_F(LifetimeTest, DelaysFollowTheTimeScale) {
+    Time::SetScale(0);
+    SceneObject::Create("a").StartTask(Sleep("scaled", 0.1f));
+    Play(1);
+    EXPECT_THAT(journal, IsEmpty());
+}
+
+TEST_F(LifetimeTest, ARaiseKeepsItsListButSkipsDestroyedOwners) {
+    auto event = std::make_unique<Event<int>>();
+    Owner first;
+    Owner second;
+    auto third = std::make_unique<Owner>();
+    event->Subscribe(&first, [&](int value) {
+        journal.push_back(fmt::format("first {}", value));
+        event->Unsubscribe(&first);
+        event->Unsubscribe(&second);
+        event->Subscribe(&first, [&] {
+            journal.emplace_back("newcomer");
+            event.reset();
+        });
+        third.reset();
+    });
+    event->Subscribe(&second, [] { journal.emplace_back("second"); });
+    event->Subscribe(third.get(), [] { journal.emplace_back("third"); });
+    event->Raise(7);
+    EXPECT_THAT(Take(), ElementsAre("first 7", "second"));
+    event->Raise(8);
+    EXPECT_THAT(Take(), ElementsAre("newcomer"));
+}
+
+TEST_F(LifetimeTest, ATemplateIsWholeAndPosedBeforeItsCallbacksRun) {
+    const Template<Witness> source = [](SceneObject& root) -> Witness& {
+        auto& witness = root.AddComponent<Witness>();
+        root.AddChild("child").AddComponent<Witness>();
+        root.AddChild("hidden").AddComponent<Witness>().Object().SetActive(false);
+        root.SetName("root");
+        return witness;
+    };
+    SceneObject& root = Instantiate(source, {1, 2, 3}, {}).Object();
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("root create", "child create", "root start", "child start"));
+    EXPECT_EQ(root.FindAllInChildren<Witness>().size(), 2u);
+
+    root.Destroy();
+    EXPECT_TRUE(root.IsActive());
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("root disable", "child disable", "root destroy", "child destroy"));
+    root.SetActive(true);
+    EXPECT_FALSE(root.IsActive());
+}
+
+TEST_F(LifetimeTest, APoolReusesTheLatestReturnAndEmptiesOldHandles) {
+    const auto create = [](Transform& under) -> Component& {
+        return under.Object().AddChild("a").AddComponent<Witness>();
+    };
+    ObjectPool pool{"pool", create, 0, 10};
+    Component& first = pool.Take();
+    Component& second = pool.Take();
+    const Handle<Component> handle{&second};
+    second.GetTransform().SetLocalScale(0);
+    pool.Return(first);
+    pool.Return(second);
+    pool.Return(second);
+
+    EXPECT_EQ(&pool.Take(), &second);
+    EXPECT_EQ(&pool.Take(), &first);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(second.GetTransform().LocalScale(), Vector3{1});
+}
+
+struct IClock {
+    virtual ~IClock() = default;
+    Event<> TickEvent;
+};
+
+struct Clock final : IClock, FrameListener {
+    void OnFrame() override { TickEvent.Raise(); }
+};
+
+/// Has a task of its own, and another under an owner that the scope knows nothing about.
+struct Saver final : Owner, IDisposable {
+    Saver(IClock& clock, IObjectResolver&) {
+        clock.TickEvent.Subscribe(this, [this] { ++ticks; });
+        StartTask(Sleep("service", 100));
+        inner.StartTask(Hold());
+    }
+    Task<> Hold() {
+        const ScopedFlag claim{isHeld};
+        co_await Delay(100);
+    }
+    void Dispose() override { journal.push_back(fmt::format("saved after {}", ticks)); }
+
+    Owner inner;
+    int ticks = 0;
+    bool isHeld = false;
+};
+
+struct Startup final : Component {
+    void Construct(Saver&) { journal.emplace_back("injected"); }
+};
+
+struct Scope final : LifetimeScope {
+    void Configure(Container& container) override {
+        RegisterComponent<Startup>(container);
+        container.RegisterEntryPoint<Clock>().As<IClock>();
+        container.Register<Saver>();
+    }
+};
+
+TEST_F(LifetimeTest, UnloadingGoesInPhasesAndSparesWhatOutlivesScenes) {
+    engine.Scenes().Define("Game", [] {
+        SceneObject& root = SceneObject::Create("root");
+        root.AddComponent<Scope>();
+        root.AddComponent<Startup>();
+        root.AddComponent<Witness>().StartTask(Sleep("component", 100));
+        Tweens::Move(root.GetTransform(), UP, 100).OnKill([] { journal.emplace_back("tween killed"); });
+    });
+    engine.Scenes().Define("Other", [] {});
+    SceneObject& lasting = SceneObject::Create("lasting");
+    lasting.KeepAcrossScenes();
+    lasting.StartTask(Sleep("lasting", 1));
+
+    engine.Scenes().Load("Game");
+    Step(3);
+    EXPECT_THAT(Take(), ElementsAre("root create", "injected", "root start"));
+
+    engine.Scenes().Load("Other");
+    Play(2);
+    EXPECT_THAT(Take(), ElementsAre("saved after 3", "root disable", "root destroy", "component left", "service left",
+                                    "lasting woke", "lasting left"));
+}
+
+struct Egg;
+struct Hen {
+    explicit Hen(Egg&) {}
+};
+struct Egg {
+    explicit Egg(Hen&) {}
+};
+
+TEST(Container, ReportsMissingAndCircularServices) {
+    Container container;
+    container.Register<Hen>();
+    EXPECT_THAT([&] { container.Resolve<Hen>(); }, testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("Egg")));
+    container.Register<Egg>();
+    EXPECT_THAT([&] { container.Resolve<Hen>(); },
+                testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("depends on itself")));
+}
+
+} // namespace
+} // namespace fenceline
