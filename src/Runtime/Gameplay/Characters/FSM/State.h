@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Engine/Core/Owner.h"
+
+namespace fenceline {
+
+class IObjectResolver;
+class State;
+
+class IStateSwitcher {
+public:
+    virtual ~IStateSwitcher() = default;
+
+    /// Exits the current state and enters the first one that is a `T`, both before it returns.
+    /// When the brain has no such state it is left with none.
+    template <class T>
+    void SwitchState() {
+        SwitchToFirst([](const State& state) { return dynamic_cast<const T*>(&state) != nullptr; });
+    }
+
+private:
+    virtual void SwitchToFirst(bool (*matches)(const State&)) = 0;
+};
+
+class IStateContext {
+public:
+    virtual ~IStateContext() = default;
+    virtual IObjectResolver& Resolver() const = 0;
+};
+
+/// One thing a character can be doing. The same object serves every visit and every life of its character, so
+/// `OnExit` cancels and forgets whatever the visit began, and is harmless when repeated.
+class State : public Owner {
+public:
+    virtual void OnEnter() {}
+    virtual void OnUpdate() {}
+    virtual void OnExit() {}
+
+protected:
+    State(IStateSwitcher& switcher, IStateContext& context) : _switcher(switcher), _context(context) {}
+
+    /// What follows the call runs after this state's own `OnExit`.
+    template <class T>
+    void SwitchState() const {
+        _switcher.SwitchState<T>();
+    }
+
+    IStateContext& Context() const { return _context; }
+
+private:
+    IStateSwitcher& _switcher;
+    IStateContext& _context;
+};
+
+/// A state of one kind of character.
+template <class Unit>
+class UnitState : public State {
+public:
+    UnitState(IStateSwitcher& switcher, IStateContext& context, Unit& unit) : State(switcher, context), _unit(unit) {}
+
+protected:
+    Unit& _unit;
+};
+
+} // namespace fenceline
