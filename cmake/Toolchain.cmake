@@ -29,15 +29,15 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/Precompiled.cpp CONTENT "")
 add_library(Precompiled OBJECT ${CMAKE_BINARY_DIR}/Precompiled.cpp)
 target_precompile_headers(Precompiled PRIVATE ${PRECOMPILED_HEADERS})
 target_compile_options(Precompiled PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+set(PCH CMakeFiles/Precompiled.dir/cmake_pch.hxx.pch)
 
-# The precompiled header holds the path of its checkout. The cache is given a checksum of what went into it instead,
-# so that all checkouts on a machine share their object files.
+# The precompiled header holds the path of its checkout. It is named by a relative path, and the cache is given a
+# checksum of what went into it, so that all checkouts on a machine share their object files.
 find_program(CCACHE ccache)
 if(CCACHE)
-    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/CMakeFiles/Precompiled.dir/cmake_pch.hxx.pch.sum
-         CONTENT "${PRECOMPILED_HEADERS} ${CMAKE_BUILD_TYPE}")
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${PCH}.sum CONTENT "${PRECOMPILED_HEADERS} ${CMAKE_BUILD_TYPE}")
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_PCH_EXTSUM=1 CCACHE_NOHASHDIR=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
 # A library or program of every source file under the given folders.
@@ -51,5 +51,6 @@ function(fenceline_target kind name)
         add_executable(${name} ${sources})
     endif()
     target_link_libraries(${name} PUBLIC ${ARG_LINK})
-    target_precompile_headers(${name} REUSE_FROM Precompiled)
+    target_compile_options(${name} PRIVATE "SHELL:-include-pch ${PCH}")
+    set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${CMAKE_BINARY_DIR}/${PCH})
 endfunction()
