@@ -1,0 +1,67 @@
+#include "Runtime/Services/Factories/LocationFactory.h"
+
+// JOIN: #include "Runtime/Data/Configs/FactoryConfig.h"
+#include "Runtime/Gameplay/Tag/WorldTag.h"
+
+namespace fenceline {
+
+IMapController& LocationFactory::SpawnMap(int /*mapIndex*/) {
+    /* JOIN:
+        const MapCollections& location = _resolver.Resolve<IConfigService>().GetCurrentMapConfig();
+        MapController& map = Instantiate(location.MapTemplate, &_world.GetTransform());
+        map.Object().InjectAll(_resolver);
+        _customDI.Register<IMapController>(map);
+        return map;
+    */
+    Unbuilt();
+}
+
+PackedBoxController& LocationFactory::SpawnPackedBox(const Vector3& spawnPoint) {
+    /* JOIN:
+        auto& box = Instantiate(_config.Environment.PackedBoxTemplate, spawnPoint, {}, &_world.GetTransform());
+        box.Init(_resolver);
+        return box;
+    */
+    Unbuilt();
+}
+
+IProductView& LocationFactory::CreateProduct(ProductType product, const Vector3& origin) {
+    /* JOIN:
+        auto& item = Take(_config.Products, product, "Product_{0}_POOL", 10);
+        item.GetTransform().SetPosition(origin);
+        item.Init(_resolver);
+        return item;
+    */
+    Unbuilt();
+}
+
+MineralResource& LocationFactory::SpawnMineralResource(const Vector3& position, MineralResourceType resource) {
+    /* JOIN:
+        auto& item = Take(_config.MineralResource, resource, "Product_{0}_POOL", 10);
+        item.Init();
+        item.GetTransform().SetPosition(position);
+        return item;
+    */
+    Unbuilt();
+}
+
+LootCoin& LocationFactory::CreateLootCoin(const Vector3& spawnPoint) {
+    /* JOIN:
+        auto& coin = Take(_config.Loot.CoinTemplate, "LOOT_COIN_POOL", 10);
+        coin.GetTransform().SetPose(spawnPoint, AngleAxis(Random().Value() * 360, UP));
+        coin.Init(_resolver);
+        return coin;
+    */
+    Unbuilt();
+}
+
+WorldSkillZoneBase& LocationFactory::CreateSkillZone(const Vector3& createPoint, SkillType type) {
+    /* JOIN:
+        auto& zone = Take(_config.SkillZones, type, "SkillZone_{0}_POOL", 1);
+        zone.GetTransform().SetPose(createPoint, {});
+        return zone;
+    */
+    Unbuilt();
+}
+
+} // namespace fenceline

@@ -1,0 +1,151 @@
+#include "Runtime/Services/Factories/UIElementFactory.h"
+
+// JOIN: #include "Runtime/Data/Configs/FactoryConfig.h"
+
+namespace fenceline {
+namespace {
+
+template <class T>
+T& CenterIn(Transform& parent, T& item) {
+    item.GetTransform().SetParent(&parent);
+    item.GetTransform().SetLocalPosition({});
+    item.GetTransform().SetLocalRotation({});
+    return item;
+}
+
+template <class T>
+T& AddRow(Transform& list, T& row) {
+    row.GetTransform().SetParent(&list, Keep::LocalPose);
+    row.GetTransform().SetLocalScale(1);
+    return row;
+}
+
+} // namespace
+
+IItemUI& UIElementFactory::GetCurrencyItem(Transform& container, CurrencyType currencyType) {
+    /* JOIN:
+        return CenterIn(container, Take(_config.UIItems.CurrencyItems, currencyType, "{0}_POOL", 10));
+    */
+    Unbuilt();
+}
+
+BigProductZoneWidget& UIElementFactory::GetBigProductZoneWidget() {
+    /* JOIN:
+        auto& widget = Instantiate(_config.UIItems.Widget.BigProductZoneWidgetTemplate);
+        widget.PreInit(_resolver);
+        return widget;
+    */
+    Unbuilt();
+}
+
+CharacterStatusWidget& UIElementFactory::CreateCharacterStatusWidget(Transform& parent) {
+    /* JOIN:
+        return CenterIn(parent, Take(_config.UIItems.Widget.CharacterStatusWidgetTemplate, "CharacterWidget_POOL", 10));
+    */
+    Unbuilt();
+}
+
+ResourceSourceWidget& UIElementFactory::GetMineWidget() {
+    /* JOIN:
+        auto& widget = Instantiate(_config.UIItems.Widget.MineWidgetTemplate);
+        widget.PreInit(_resolver);
+        return widget;
+    */
+    Unbuilt();
+}
+
+ProductionMachineWidget& UIElementFactory::GetProductionMachineWidget() {
+    /* JOIN:
+        return Instantiate(_config.UIItems.Widget.ProductionMachineWidgetTemplate);
+    */
+    Unbuilt();
+}
+
+CraftTableWidget& UIElementFactory::GetCraftTableWidget() {
+    /* JOIN:
+        return Instantiate(_config.UIItems.Widget.CraftTableWidgetTemplate);
+    */
+    Unbuilt();
+}
+
+IWindow& UIElementFactory::GetWindow(TypeId type, Transform& windowsRoot) {
+    /* JOIN:
+        for (const WindowItem& item : _config.UIItems.Windows)
+            if (item.Type == type)
+                return Instantiate(item.WindowTemplate, &windowsRoot);
+        throw std::logic_error{fmt::format("there is no template for {}", type->name)};
+    */
+    Unbuilt();
+}
+
+SubmenuUpgradeViewItem& UIElementFactory::GetSubmenuUpgradeViewItem(Transform& parent) {
+    /* JOIN:
+        return Instantiate(_config.UIItems.SubmenuUpgradeViewItemTemplate, &parent);
+    */
+    Unbuilt();
+}
+
+ResourceUIView& UIElementFactory::CreateResourceUiView(Transform& parent) {
+    /* JOIN:
+        return Instantiate(_config.UIItems.ResourceUIViewTemplate, &parent);
+    */
+    Unbuilt();
+}
+
+UpgradeViewItem& UIElementFactory::GetUpgradeViewItem(Transform& parent) {
+    /* JOIN:
+        return AddRow(parent, Take(_config.UIItems.UpgradeViewItemTemplate, "UpgradeViewItem_POOL", 10));
+    */
+    Unbuilt();
+}
+
+ProductDispensingPointWidget& UIElementFactory::GetProductDispensingPointWidget() {
+    /* JOIN:
+        return Instantiate(_config.UIItems.Widget.ProductDispensingPointWidgetTemplate);
+    */
+    Unbuilt();
+}
+
+QuestViewItem& UIElementFactory::CreateQuestViewItem(Transform& parent) {
+    /* JOIN:
+        return AddRow(parent, Take(_config.UIItems.QuestViewItemTemplate, "QuestViewItem_POOL", 2));
+    */
+    Unbuilt();
+}
+
+SkillButton& UIElementFactory::CreateSkillButton(Transform& parent) {
+    /* JOIN:
+        return Instantiate(_config.UIItems.SkillButtonTemplate, &parent);
+    */
+    Unbuilt();
+}
+
+AlertWidget& UIElementFactory::GetAlertWidget() {
+    /* JOIN:
+        return Instantiate(_config.UIItems.Widget.AlertWidgetTemplate);
+    */
+    Unbuilt();
+}
+
+OpenProductZoneWidget& UIElementFactory::GetOpenProductZoneWidget() {
+    /* JOIN:
+        return Instantiate(_config.UIItems.Widget.OpenProductZoneWidgetTemplate);
+    */
+    Unbuilt();
+}
+
+OpenResourceSourceWidget& UIElementFactory::GetOpenMineWidget() {
+    /* JOIN:
+        return Instantiate(_config.UIItems.Widget.OpenMineWidgetTemplate);
+    */
+    Unbuilt();
+}
+
+SkipCooldownButton& UIElementFactory::CreateSkipCooldownButton(Transform& container) {
+    /* JOIN:
+        return Instantiate(_config.UIItems.SkipSkillCooldownButtonTemplate, &container);
+    */
+    Unbuilt();
+}
+
+} // namespace fenceline
