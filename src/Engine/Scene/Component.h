@@ -33,7 +33,7 @@ protected:
     virtual void OnDisable() {}
     /// Once, and only after `OnCreate`.
     virtual void OnDestroy() {}
-    /// Its own object has a new parent.
+    /// Its own object has a new parent, or a new place among its siblings.
     virtual void OnReparent(Keep) {}
 
 private:

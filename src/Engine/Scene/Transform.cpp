@@ -92,6 +92,7 @@ void Transform::SetSiblingIndex(int index) {
     std::vector<Transform*>& siblings = _parent->_children;
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+    _object.OnReparent(Keep::LocalPose);
 }
 
 void Transform::Refresh() const {

@@ -7,6 +7,7 @@
 
 namespace fenceline {
 
+class RectTransform;
 class SceneObject;
 
 /// Which pose an object keeps when it gets a new parent.
@@ -20,6 +21,8 @@ public:
     Transform& operator=(const Transform&) = delete;
 
     SceneObject& Object() const { return _object; }
+    /// Null unless the object is an element of the interface.
+    RectTransform* AsRect() const { return _rect; }
 
     Vector3 LocalPosition() const { return _localPosition; }
     Quaternion LocalRotation() const { return _localRotation; }
@@ -62,6 +65,7 @@ public:
     void SetSiblingIndex(int index);
 
 private:
+    friend class RectTransform;
     friend class SceneObject;
 
     struct WorldPose {
@@ -82,6 +86,7 @@ private:
     void Link(Transform* parent);
 
     SceneObject& _object;
+    RectTransform* _rect = nullptr;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     Vector3 _localPosition;

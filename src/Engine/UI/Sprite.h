@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+
+#include <string>
+#include <string_view>
+
+namespace fenceline {
+
+/// A length for each side of a rectangle, in canvas units.
+struct Edges {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+
+    static constexpr Edges All(float length) { return {length, length, length, length}; }
+};
+
+/// A picture for the interface: "coin" is icons/coin.svg, and "model:items/gun" is a portrait of that model.
+/// It has no pixels of its own; they are made when it is drawn, at the size that it has on the screen.
+struct Sprite {
+    static constexpr std::string_view FOLDER = "icons";
+    static Sprite Load(const std::string& name);
+
+    std::string name;
+    Vector2 size;      ///< As authored, in canvas units.
+    Edges border;      ///< What a sliced image doesn't stretch: `data-border="left top right bottom"` in the file.
+    std::string svg;   ///< The file's text; empty for a portrait.
+    std::string model; ///< The model's name; empty for a drawing.
+};
+
+} // namespace fenceline
