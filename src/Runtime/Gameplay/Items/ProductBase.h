@@ -7,7 +7,7 @@
 namespace fenceline {
 
 class BoxCollider;
-class RigidBody;
+class Rigidbody;
 
 /// The base of every product item, the survivors' weapons included. Its object has a rigid body and a box collider.
 class ProductBase : public Component, public IProductView {
@@ -36,7 +36,7 @@ private:
     void SetPhysical(bool isPhysical);
     Task<> SinkAsync(float delay, CancellationToken token);
 
-    RigidBody* _rb = nullptr;
+    Rigidbody* _rb = nullptr;
     BoxCollider* _collider = nullptr;
     Sequence _jumpTween;
     CancellationSource _sinkCts;

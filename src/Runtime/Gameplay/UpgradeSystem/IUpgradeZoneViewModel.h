@@ -8,7 +8,7 @@
 
 namespace fenceline {
 
-class Sprite;
+struct Sprite;
 
 BOOST_DEFINE_ENUM_CLASS(UpgradeZoneState, ShowMenu, HideMenu)
 
