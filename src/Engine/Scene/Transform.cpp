@@ -54,8 +54,15 @@ void Transform::LookAt(const Vector3& point) {
 Vector3 Transform::ToWorld(const Vector3& localPoint) const { return Vector3{WorldMatrix() * Vector4{localPoint, 1}}; }
 
 Vector3 Transform::ToLocal(const Vector3& worldPoint) const {
+    if (_driver)
+        World();
     const Vector3 inParent = _parent ? _parent->ToLocal(worldPoint) : worldPoint;
     return Unscale(glm::conjugate(_localRotation) * (inParent - _localPosition), _localScale, {});
+}
+
+void Transform::FollowDriver(PoseDriver& driver) {
+    _driver = &driver;
+    MarkStale();
 }
 
 void Transform::SetParent(Transform* parent, Keep keep) {
@@ -96,6 +103,8 @@ void Transform::SetSiblingIndex(int index) {
 }
 
 void Transform::Refresh() const {
+    if (_driver)
+        _driver->Drive(_localPosition, _localRotation);
     _world.matrix = Compose(_localPosition, _localRotation, _localScale);
     _world.rotation = _localRotation;
     _world.scale = _localScale;

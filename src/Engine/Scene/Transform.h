@@ -13,6 +13,13 @@ class SceneObject;
 /// Which pose an object keeps when it gets a new parent.
 enum class Keep { WorldPose, LocalPose };
 
+/// Supplies a transform's local pose at the moment that its world pose is needed.
+class PoseDriver {
+public:
+    virtual ~PoseDriver() = default;
+    virtual void Drive(Vector3& localPosition, Quaternion& localRotation) = 0;
+};
+
 /// A scene object's pose and its place in the hierarchy. The world pose is worked out when it is asked for.
 class Transform {
 public:
@@ -52,6 +59,9 @@ public:
     /// Changes whenever the world pose may have; for those who mirror the pose elsewhere.
     std::uint32_t Version() const { return World().version; }
 
+    /// From now on the local position and rotation are the driver's; call again whenever its answer has changed.
+    void FollowDriver(PoseDriver& driver);
+
     Transform* Parent() const { return _parent; }
     /// In sibling order. On a canvas, later children are drawn over earlier ones.
     const std::vector<Transform*>& Children() const { return _children; }
@@ -89,8 +99,9 @@ private:
     RectTransform* _rect = nullptr;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
-    Vector3 _localPosition;
-    Quaternion _localRotation;
+    PoseDriver* _driver = nullptr;
+    mutable Vector3 _localPosition;
+    mutable Quaternion _localRotation;
     Vector3 _localScale{1};
     mutable WorldPose _world;
     mutable bool _isStale = true; ///< When set, it is set on all descendants too.

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+
+#include <span>
+#include <string>
+
+namespace fenceline {
+
+class Animator;
+class Skeleton;
+struct JointPose;
+
+/// Bends an animated pose toward a target, as far as its weight says. The target is a child of the animator's object
+/// or of one of its sockets; the socket's joint must not be one that the constraint moves.
+class Constraint : public Component {
+public:
+    float Weight() const { return _weight; }
+    void SetWeight(float weight) { _weight = Clamp01(weight); }
+
+protected:
+    Constraint(Animator& animator, Transform& target, float weight);
+
+    /// `joints` and `target` are in the model's space.
+    virtual void Solve(std::span<JointPose> joints, const Vector3& target, float weight) const = 0;
+
+private:
+    friend class Skeleton;
+
+    Transform& _target;
+    float _weight;
+};
+
+/// Reaches for the target with a limb that has one bend.
+class TwoBoneConstraint final : public Constraint {
+public:
+    struct Authored {
+        Animator* animator = nullptr;
+        std::string tip; ///< The hand; its parent and grandparent are the limb.
+        Transform* target = nullptr;
+        Vector3 bendDirection{0, -1, 0}; ///< Where the elbow points, in the model's space.
+        float weight = 0;
+    };
+
+    explicit TwoBoneConstraint(const Authored& authored);
+
+private:
+    void Solve(std::span<JointPose> joints, const Vector3& target, float weight) const override;
+
+    int _tip;
+    Vector3 _bendDirection;
+};
+
+/// Turns a joint's +z toward the target.
+class AimConstraint final : public Constraint {
+public:
+    struct Authored {
+        Animator* animator = nullptr;
+        std::string joint;
+        Transform* target = nullptr;
+        float weight = 0;
+    };
+
+    explicit AimConstraint(const Authored& authored);
+
+private:
+    void Solve(std::span<JointPose> joints, const Vector3& target, float weight) const override;
+
+    int _joint;
+};
+
+} // namespace fenceline
