@@ -1,0 +1,22 @@
+#include "Engine/Audio/SoundClip.h"
+
+#include "Engine/Assets/Assets.h"
+#include "Engine/Audio/SoundRecipe.h"
+#include "Engine/Audio/Synthesizer.h"
+
+namespace fenceline {
+
+SoundClip SoundClip::Load(const std::string& name) {
+    SoundClip clip;
+    clip._name = name;
+    clip._recipe = &Assets::Get<SoundRecipe>(name);
+    return clip;
+}
+
+const std::vector<std::int16_t>& SoundClip::Samples() const {
+    if (_samples.empty())
+        _samples = Synthesize(*_recipe);
+    return _samples;
+}
+
+} // namespace fenceline
