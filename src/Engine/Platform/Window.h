@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Rendering/Image.h"
+#include "Engine/Rendering/Bitmap.h"
 
 #include <memory>
 #include <stdexcept>
@@ -43,7 +43,7 @@ public:
     /// Shows what has been drawn.
     void Present();
     /// What has been drawn and not yet presented.
-    Image Capture() const;
+    Bitmap Capture() const;
     void SaveScreenshot(const std::filesystem::path& file) const { Capture().SavePng(file); }
 
 private:

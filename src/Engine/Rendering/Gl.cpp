@@ -63,7 +63,7 @@ GlTexture::GlTexture(glm::ivec2 size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-GlTexture::GlTexture(const Image& image, bool hasMipmaps) : GlTexture(image.size) {
+GlTexture::GlTexture(const Bitmap& image, bool hasMipmaps) : GlTexture(image.size) {
     Write({}, image);
     if (hasMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
@@ -73,7 +73,7 @@ GlTexture::GlTexture(const Image& image, bool hasMipmaps) : GlTexture(image.size
 
 GlTexture::~GlTexture() { glDeleteTextures(1, &_id); }
 
-void GlTexture::Write(glm::ivec2 corner, const Image& image) {
+void GlTexture::Write(glm::ivec2 corner, const Bitmap& image) {
     Bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, image.size.x, image.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     image.pixels.data());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Rendering/Image.h"
+#include "Engine/Rendering/Bitmap.h"
 
 #include <initializer_list>
 #include <span>
@@ -36,12 +36,12 @@ public:
 /// Red, green, blue and alpha, filtered smoothly and clamped at the edges. An image's top row is at v = 0.
 class GlTexture final : public GlObject {
 public:
-    explicit GlTexture(const Image& image, bool hasMipmaps = false);
+    explicit GlTexture(const Bitmap& image, bool hasMipmaps = false);
     /// With contents yet to be written.
     explicit GlTexture(glm::ivec2 size);
     ~GlTexture();
 
-    void Write(glm::ivec2 corner, const Image& image);
+    void Write(glm::ivec2 corner, const Bitmap& image);
     void Bind() const;
 };
 

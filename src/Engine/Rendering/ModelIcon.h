@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Rendering/Image.h"
+#include "Engine/Rendering/Bitmap.h"
 
 namespace fenceline {
 
@@ -9,6 +9,6 @@ class Skin;
 
 /// A square picture of a model in three-quarter view, with a dark outline, on a transparent ground. Alpha is not
 /// premultiplied. It needs no window.
-Image RenderModelIcon(const Model& model, int size, const Skin* skin = nullptr);
+Bitmap RenderModelIcon(const Model& model, int size, const Skin* skin = nullptr);
 
 } // namespace fenceline

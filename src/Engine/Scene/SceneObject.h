@@ -71,6 +71,8 @@ public:
         return AddComponent<T, typename T::Authored>(std::move(authored));
     }
 
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
     /// The first component that is a `T`, which may be any interface; null when there is none.
     template <class T>
     T* FindComponent() const {

@@ -71,7 +71,7 @@ public:
     void SetAnchoredPosition(Vector2 position);
 
     Vector2 Size() const { return _size; }
-    void SetSize(Vector2 size) { SetSizeDelta(_sizeDelta + (size - _size)); }
+    void SetSize(Vector2 size) { SetSizeDelta(size - AnchorSpan()); }
     Vector2 SizeDelta() const { return _sizeDelta; }
     void SetSizeDelta(Vector2 sizeDelta);
 
@@ -121,6 +121,7 @@ private:
 
     void SetOffsets(Vector2 min, Vector2 max);
     Rect ParentRect() const { return _parent ? _parent->LocalRect() : Rect{}; }
+    Vector2 AnchorSpan() const { return ParentRect().Size() * (_anchorMax - _anchorMin); }
     Vector2 AnchorPoint() const;
     /// Works out the size and the local position anew, and those of the children that hang on them.
     void Resolve(Vector2 anchoredPosition);

@@ -13,9 +13,9 @@ namespace fenceline {
 using Pixel = glm::u8vec4;
 
 /// A picture in memory, with its top row first.
-struct Image {
-    Image() = default;
-    explicit Image(glm::ivec2 pixelSize) : size(pixelSize), pixels(static_cast<std::size_t>(size.x) * size.y) {}
+struct Bitmap {
+    Bitmap() = default;
+    explicit Bitmap(glm::ivec2 pixelSize) : size(pixelSize), pixels(static_cast<std::size_t>(size.x) * size.y) {}
 
     Pixel& At(int x, int y) { return pixels[y * size.x + x]; }
     const Pixel& At(int x, int y) const { return pixels[y * size.x + x]; }
