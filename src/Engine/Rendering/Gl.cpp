@@ -63,8 +63,8 @@ GlTexture::GlTexture(glm::ivec2 size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-GlTexture::GlTexture(const Bitmap& image, bool hasMipmaps) : GlTexture(image.size) {
-    Write({}, image);
+GlTexture::GlTexture(const Bitmap& bitmap, bool hasMipmaps) : GlTexture(bitmap.size) {
+    Write({}, bitmap);
     if (hasMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
@@ -73,10 +73,10 @@ GlTexture::GlTexture(const Bitmap& image, bool hasMipmaps) : GlTexture(image.siz
 
 GlTexture::~GlTexture() { glDeleteTextures(1, &_id); }
 
-void GlTexture::Write(glm::ivec2 corner, const Bitmap& image) {
+void GlTexture::Write(glm::ivec2 corner, const Bitmap& bitmap) {
     Bind();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, image.size.x, image.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    image.pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
 }
 
 void GlTexture::Bind() const { glBindTexture(GL_TEXTURE_2D, _id); }

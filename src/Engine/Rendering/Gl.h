@@ -33,15 +33,15 @@ public:
     int Uniform(const char* name) const;
 };
 
-/// Red, green, blue and alpha, filtered smoothly and clamped at the edges. An image's top row is at v = 0.
+/// Red, green, blue and alpha, filtered smoothly and clamped at the edges. A bitmap's top row is at v = 0.
 class GlTexture final : public GlObject {
 public:
-    explicit GlTexture(const Bitmap& image, bool hasMipmaps = false);
+    explicit GlTexture(const Bitmap& bitmap, bool hasMipmaps = false);
     /// With contents yet to be written.
     explicit GlTexture(glm::ivec2 size);
     ~GlTexture();
 
-    void Write(glm::ivec2 corner, const Bitmap& image);
+    void Write(glm::ivec2 corner, const Bitmap& bitmap);
     void Bind() const;
 };
 
