@@ -1,0 +1,33 @@
+#include "Runtime/Util/Extensions/SumExtensions.h"
+
+#include <array>
+#include <fmt/core.h>
+
+namespace fenceline::SumExtensions {
+
+namespace {
+
+struct Suffix {
+    int threshold;
+    char letter;
+};
+
+constexpr std::array<Suffix, 3> LARGEST_FIRST{{{1'000'000'000, 'B'}, {1'000'000, 'M'}, {1000, 'K'}}};
+
+} // namespace
+
+std::string GetPriceCoinsWithoutCoinIcon(int money) {
+    for (const auto& [threshold, letter] : LARGEST_FIRST) {
+        if (money < threshold)
+            continue;
+        int hundredths = money / (threshold / 100);
+        if (hundredths > 999)
+            hundredths -= hundredths % 10;
+        return fmt::format("{}{}", hundredths / 100.0, letter);
+    }
+    return std::to_string(money);
+}
+
+std::string GetPriceCoins(int money) { return GetPriceCoinsWithoutCoinIcon(money) + "<sprite=0>"; }
+
+} // namespace fenceline::SumExtensions
