@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Engine/Scene/Handle.h"
+#include "Runtime/Gameplay/BattleField/Targeting/ITarget.h"
+#include "Runtime/Gameplay/Items/ProductBase.h"
+#include "Runtime/Gameplay/Items/Weapon/WeaponSoundPlayer.h"
+#include "Runtime/Gameplay/Items/Weapon/WeaponStats.h"
+#include "Runtime/Gameplay/Items/Weapon/WeaponType.h"
+#include "Runtime/Services/ObjectPool/IPoolItem.h"
+
+namespace fenceline {
+
+class IItemGenerator;
+class IWeaponStatsModifierService;
+
+/// A product that a survivor holds and fires. Its holder reloads it, aims it and checks that it has ammunition.
+class WeaponBase : public ProductBase, public IPoolItem<WeaponBase>, public WeaponSoundPlayer {
+public:
+    struct Authored {
+        WeaponStats statsBase;
+        int health = 1; ///< Clips that the weapon lasts.
+        WeaponSound sound;
+    };
+
+    virtual WeaponType GetWeaponType() const = 0;
+
+    /// Leaves the ammunition as it was.
+    void Init(IObjectResolver& resolver) override;
+    void Reclaim() override { ReturnToPool(); }
+
+    /// Takes up the zone's level and the upgrades bought since the last call.
+    void TryModifierStats();
+    const WeaponStats& StatsBase() const { return _statsBase; }
+    const WeaponStats& CurrentStats() const { return _weaponStats; }
+    float GetDamage() const { return _currentDamage; }
+
+    /// Shots left; for the flamer, seconds of flame.
+    float Ammo() const { return _ammo; }
+    void SetAmmo(float ammo) { _ammo = ammo; }
+    bool IsHasAmmo() const { return _ammo > 0; }
+    bool IsTotalWear() const { return _currentHealth <= 0; }
+    /// Replaces what was left.
+    void Reload(int ammoAmount) { _ammo = static_cast<float>(ammoAmount); }
+
+    /// For the next homing shot.
+    void SetTarget(ITarget* target) { _myCurrentTarget = target; }
+    /// Only the throwing weapons read the position.
+    virtual void PerformAttack(const Vector3& targetPosition);
+
+    /// What its holder turns around while aiming.
+    virtual Vector3 Center() const { return MyPosition(); }
+    /// The holder calls `OnUpdate` every frame, then `Prepare` while standing or `Restore` while moving.
+    virtual void OnUpdate() {}
+    virtual void Prepare() {}
+    virtual void Restore() {}
+
+protected:
+    explicit WeaponBase(const Authored& authored);
+
+    virtual void OnPerformAttack(const Vector3& /*targetPosition*/) {}
+
+    void SpendClip() { --_currentHealth; }
+    /// Null once the target has gone back to its pool.
+    ITarget* CurrentTarget() const { return _myCurrentTarget.Get(); }
+    IItemGenerator& Items() const { return *_itemGenerator; }
+
+    /// Gives a new projectile the weapon's damage.
+    template <class Projectile>
+    Projectile& Armed(Projectile& projectile) const {
+        projectile.SetDamage(_currentDamage);
+        return projectile;
+    }
+
+private:
+    WeaponStats _statsBase;
+    WeaponStats _weaponStats;
+    int _health;
+    int _currentHealth = 0;
+    float _ammo = 0;
+    float _currentDamage = 0;
+    Handle<ITarget> _myCurrentTarget;
+    IWeaponStatsModifierService* _weaponStatsService = nullptr;
+    IItemGenerator* _itemGenerator = nullptr;
+};
+
+} // namespace fenceline
