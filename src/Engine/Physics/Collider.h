@@ -50,14 +50,15 @@ struct Volume {
 };
 
 /// A shape that queries find and that bodies bounce off. It follows its transform, and counts while it is enabled on
-/// an active object. Its object's layer, body and listeners are looked up each time it is enabled.
+/// an active object. Its object's layer is read each time it is enabled.
 class Collider : public Component {
 public:
     /// Queries find a trigger, but nothing bounces off it.
     bool IsTrigger() const { return _isTrigger; }
     void SetTrigger(bool isTrigger);
 
-    /// Layers that it meets, or passes through, whatever `Physics::SetLayersCollide` says. Exclusion wins.
+    /// Layers that a body or a trigger meets, or passes through, whatever `Physics::SetLayersCollide` says. Exclusion
+    /// wins.
     LayerMask IncludeLayers() const { return _includeLayers; }
     void SetIncludeLayers(LayerMask layers) { _includeLayers = layers; }
     void SetExcludeLayers(LayerMask layers) { _excludeLayers = layers; }
@@ -66,7 +67,7 @@ public:
 
     /// In world space, as are the next two.
     const Volume& GetVolume() const;
-    Bounds GetBounds() const;
+    const Bounds& GetBounds() const;
     Vector3 ClosestPoint(const Vector3& point) const { return GetVolume().ClosestPoint(point); }
 
 protected:
@@ -83,6 +84,7 @@ private:
 
     void OnEnable() final;
     void OnDisable() final;
+    void FollowTransform() const;
 
     Volume _local;
     mutable Volume _world;
@@ -97,9 +99,8 @@ private:
     // Kept by the physics world while the collider is enabled.
     Layer _layer{};
     std::size_t _slot = 0;
-    std::uint64_t _serial = 0; ///< New on each enabling, so it orders contacts and tells lives apart.
+    std::uint64_t _serial = 0; ///< New on each enabling and 0 while disabled: it orders contacts and tells lives apart.
     Rigidbody* _body = nullptr;
-    ICollisionListener* _collisionListener = nullptr;
     SimulatedShape* _simulated = nullptr;
 };
 

@@ -46,6 +46,7 @@ public:
     bool IsAwake() const { return _isMoving; }
 
 private:
+    friend class Collider;
     friend class PhysicsWorld;
     friend class Simulation;
 
@@ -54,6 +55,7 @@ private:
 
     Vector3 VelocityChange(const Vector3& force, ForceMode mode) const;
     void WakeUp();
+    void FallAsleep();
 
     Authored _authored;
     Collider* _collider = nullptr;
