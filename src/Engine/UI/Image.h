@@ -46,6 +46,8 @@ public:
     void Draw(Painter& painter, const Rect& rect) const override;
 
 private:
+    void DrawPartly(Painter& painter, const Rect& rect) const;
+    void DrawWhole(Painter& painter, const Rect& rect) const;
     void DrawSliced(Painter& painter, const Rect& rect) const;
     void DrawTiled(Painter& painter, const Rect& rect) const;
 

@@ -7,6 +7,9 @@
 
 namespace fenceline {
 
+class Model;
+struct Bitmap;
+
 /// A length for each side of a rectangle, in canvas units.
 struct Edges {
     float left = 0;
@@ -15,6 +18,9 @@ struct Edges {
     float bottom = 0;
 
     static constexpr Edges All(float length) { return {length, length, length, length}; }
+
+    /// What they take up together, across and up.
+    Vector2 Size() const { return {left + right, top + bottom}; }
 };
 
 /// A picture for the interface: "coin" is icons/coin.svg, and "model:items/gun" is a portrait of that model.
@@ -23,11 +29,14 @@ struct Sprite {
     static constexpr std::string_view FOLDER = "icons";
     static Sprite Load(const std::string& name);
 
+    /// Stretched over that many pixels, with premultiplied alpha.
+    Bitmap Rasterize(glm::ivec2 pixels) const;
+
     std::string name;
-    Vector2 size;      ///< As authored, in canvas units.
-    Edges border;      ///< What a sliced image doesn't stretch: `data-border="left top right bottom"` in the file.
-    std::string svg;   ///< The file's text; empty for a portrait.
-    std::string model; ///< The model's name; empty for a drawing.
+    Vector2 size;    ///< As authored, in canvas units.
+    Edges border;    ///< What a sliced image doesn't stretch: `data-border="left top right bottom"` in the file.
+    std::string svg; ///< The file's text; empty for a portrait.
+    const Model* model = nullptr;
 };
 
 } // namespace fenceline

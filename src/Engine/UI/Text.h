@@ -38,7 +38,11 @@ private:
     void Invalidate();
     /// What the outline leaves of `room`; no limit along an axis of no length.
     Vector2 RoomForLetters(Vector2 room) const;
+    void Arrange(float width, float size) const;
     void FitInto(Vector2 room) const;
+    /// The middle of the item's line, at the item's left edge.
+    Vector2 PositionOf(const TextLayout::Item& item, const Rect& rect) const;
+    void DrawLetters(Painter& painter, const Rect& rect, float outline, float drop, const Color& color) const;
 
     Authored _authored;
     mutable TextLayout _layout;

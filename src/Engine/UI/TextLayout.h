@@ -7,6 +7,7 @@
 
 namespace fenceline {
 
+class Font;
 struct Sprite;
 
 enum class Typeface {
@@ -21,6 +22,7 @@ struct TextLayout {
 
     /// A letter or an inline sprite.
     struct Item {
+        const Font* font = nullptr;
         char32_t letter = 0;
         const Sprite* sprite = nullptr;
         float x = 0; ///< From the start of its line.
