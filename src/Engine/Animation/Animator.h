@@ -59,13 +59,11 @@ private:
     void OnDisable() override;
 
     void Advance(float deltaTime);
-    void Enter(Request request);
+    bool Enter(Request request);
     void Mix();
     void Rewind();
     template <class Call>
     bool Notify(const Call& call);
-    int FindState(AnimatorId id) const;
-    int FindParameter(AnimatorId id) const;
 
     const AnimatorController& _controller;
     std::unique_ptr<Skeleton> _skeleton;

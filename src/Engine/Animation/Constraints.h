@@ -9,6 +9,7 @@ namespace fenceline {
 
 class Animator;
 class Skeleton;
+class Model;
 struct JointPose;
 
 /// Bends an animated pose toward a target, as far as its weight says. The target is a child of the animator's object
@@ -21,8 +22,8 @@ public:
 protected:
     Constraint(Animator& animator, Transform& target, float weight);
 
-    /// `joints` and `target` are in the model's space.
-    virtual void Solve(std::span<JointPose> joints, const Vector3& target, float weight) const = 0;
+    /// `target` is in the model's space.
+    virtual void Solve(const Model& model, std::span<JointPose> pose, const Vector3& target, float weight) const = 0;
 
 private:
     friend class Skeleton;
@@ -45,7 +46,7 @@ public:
     explicit TwoBoneConstraint(const Authored& authored);
 
 private:
-    void Solve(std::span<JointPose> joints, const Vector3& target, float weight) const override;
+    void Solve(const Model& model, std::span<JointPose> pose, const Vector3& target, float weight) const override;
 
     int _tip;
     Vector3 _bendDirection;
@@ -64,7 +65,7 @@ public:
     explicit AimConstraint(const Authored& authored);
 
 private:
-    void Solve(std::span<JointPose> joints, const Vector3& target, float weight) const override;
+    void Solve(const Model& model, std::span<JointPose> pose, const Vector3& target, float weight) const override;
 
     int _joint;
 };

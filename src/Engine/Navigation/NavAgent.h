@@ -8,8 +8,6 @@
 
 namespace fenceline {
 
-class NavWorld;
-
 /// Walks its object over the navigation mesh while it is enabled. It leaves the object's height alone, and carries
 /// on from wherever somebody else puts the object.
 class NavAgent final : public Component {

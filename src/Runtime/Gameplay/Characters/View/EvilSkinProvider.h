@@ -22,6 +22,8 @@ public:
     void ChangeSkin(EvilUnitSubtype subtype, EvilSkinType skinType);
 
 private:
+    void OnCreate() override;
+
     const ZombieSkinConfig& _skinConfig;
     std::vector<ModelRenderer*> _renderers;
 };

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Engine/Navigation/WalkableMesh.h"
+
+#include <array>
+
+namespace fenceline {
+
+class NavAgent;
+
+/// Moves the enabled agents along their routes and round one another.
+class Crowd {
+public:
+    /// How far from walkable ground an agent can be put and still find its way onto it.
+    static constexpr float SNAP_DISTANCE = 40;
+
+    Crowd() { _firstInCell.fill(NOBODY); }
+
+    void Add(NavAgent& agent) { _agents.push_back(&agent); }
+    void Remove(NavAgent& agent) { std::erase(_agents, &agent); }
+
+    /// `meshVersion` changes whenever the mesh has.
+    void Step(const WalkableMesh& mesh, int meshVersion, float deltaTime);
+
+private:
+    static constexpr int NOBODY = -1;
+    /// Cells along each side of the grid that finds neighbours; it repeats across the world.
+    static constexpr int GRID_SIDE = 64;
+
+    /// An agent as the others see it during a step, so that the order of moving doesn't matter.
+    struct Walker {
+        Vector2 position;
+        Vector2 velocity;
+        Vector2 heading; ///< Zero while it stands.
+        float distance;  ///< To its next corner.
+        float speed;
+        float radius;
+        float squeeze; ///< The share of their usual distance that it doesn't keep from others.
+        int priority;
+        int nextInCell;
+        NavAgent* agent;
+
+        bool IsWalking() const { return speed > 0; }
+    };
+
+    /// What its neighbours do to a walker.
+    struct Pressure {
+        Vector2 velocity;   ///< Its own, less what would carry it into them.
+        Vector2 push;       ///< Out of those it overlaps.
+        float sidestep = 0; ///< To its right, as a share of its speed.
+    };
+
+    static bool Locate(NavAgent& agent, const WalkableMesh& mesh, int meshVersion);
+    static Walker Aim(NavAgent& agent, const WalkableMesh& mesh, float deltaTime);
+    static void Feel(const Walker& self, const Walker& other, float lookAhead, Pressure& pressure);
+    static void Move(const Walker& walker, const Pressure& pressure, const WalkableMesh& mesh, float deltaTime);
+    Pressure PressureOn(const Walker& walker) const;
+    static int CellIndex(glm::ivec2 cell);
+
+    std::vector<NavAgent*> _agents;
+    std::vector<Walker> _walkers;
+    float _largestRadius = 0;
+    std::array<int, std::size_t{GRID_SIDE} * GRID_SIDE> _firstInCell{};
+};
+
+} // namespace fenceline

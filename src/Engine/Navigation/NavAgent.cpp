@@ -1,0 +1,45 @@
+#include "Engine/Navigation/NavAgent.h"
+
+#include "Engine/Navigation/NavWorld.h"
+
+namespace fenceline {
+
+void NavAgent::SetDestination(const Vector3& destination) {
+    if (_hasDestination && destination == _destination)
+        return;
+    _destination = destination;
+    _hasDestination = true;
+    _needsRoute = true;
+}
+
+void NavAgent::Warp(const Vector3& position) {
+    GetTransform().SetPosition(NavMesh::SamplePosition(position, Crowd::SNAP_DISTANCE).value_or(position));
+    Halt();
+}
+
+bool NavAgent::IsOnNavMesh() const {
+    if (!IsActiveAndEnabled() || !NavWorld::Current().Mesh())
+        return false;
+    return _polygon != 0 || NavMesh::SamplePosition(GetTransform().Position(), Crowd::SNAP_DISTANCE);
+}
+
+bool NavAgent::CalculatePath(const Vector3& target, NavPath& path) const {
+    return NavMesh::CalculatePath(GetTransform().Position(), target, path);
+}
+
+void NavAgent::OnEnable() { NavWorld::Current().Agents().Add(*this); }
+
+void NavAgent::OnDisable() {
+    NavWorld::Current().Agents().Remove(*this);
+    Halt();
+}
+
+void NavAgent::Halt() {
+    _hasDestination = false;
+    _velocity = {};
+    _impatience = 0;
+    _polygon = 0;
+    _meshVersion = -1;
+}
+
+} // namespace fenceline
