@@ -33,7 +33,6 @@ private:
     bool TryParse(std::string_view text);
     void Set(std::string_view key, Value value);
 
-    std::filesystem::path _file;
     std::map<std::string, Value, std::less<>> _values;
 };
 
