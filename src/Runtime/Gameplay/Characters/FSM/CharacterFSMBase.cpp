@@ -18,7 +18,7 @@ void CharacterFSMBase::OnUpdate() {
 
 void CharacterFSMBase::OnExit() {
     if (_currentState)
-        _currentState->OnExit();
+        _currentState->Exit();
 }
 
 void CharacterFSMBase::SwitchToFirst(bool (*matches)(const State&)) {

@@ -29,12 +29,18 @@ public:
 };
 
 /// One thing a character can be doing. The same object serves every visit and every life of its character, so
-/// `OnExit` cancels and forgets whatever the visit began, and is harmless when repeated.
+/// `OnExit` forgets whatever the visit began, and is harmless when repeated.
 class State : public Owner {
 public:
     virtual void OnEnter() {}
     virtual void OnUpdate() {}
     virtual void OnExit() {}
+
+    /// Stops the visit's processes, then runs `OnExit`.
+    void Exit() {
+        _visit.Reset();
+        OnExit();
+    }
 
 protected:
     State(IStateSwitcher& switcher, IStateContext& context) : _switcher(switcher), _context(context) {}
@@ -47,9 +53,15 @@ protected:
 
     IStateContext& Context() const { return _context; }
 
+    /// Cancelled when the state is left.
+    CancellationToken Visit() const { return _visit.Token(); }
+    /// A task that gets no further once the state is left. One that switches state must end there.
+    void StartProcess(Task<> process) const { StartTask(std::move(process), Visit()); }
+
 private:
     IStateSwitcher& _switcher;
     IStateContext& _context;
+    CancellationSource _visit;
 };
 
 /// A state of one kind of character.
