@@ -1,11 +1,13 @@
 #include "Content/Catalogue.h"
 
+#include "Content/UI/Hud.h"
+
 namespace fenceline {
 
 void FillCatalogue([[maybe_unused]] FactoryConfig& catalogue) {
     // JOIN: AddEffectTemplates(catalogue);
 
-    // JOIN: AddHudTemplates(catalogue);
+    AddHudTemplates(catalogue);
 
     // JOIN: AddCharacterTemplates(catalogue);
 

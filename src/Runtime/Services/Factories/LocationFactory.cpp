@@ -1,6 +1,8 @@
 #include "Runtime/Services/Factories/LocationFactory.h"
 
-// JOIN: #include "Runtime/Data/Configs/FactoryConfig.h"
+#include "Engine/Core/Random.h"
+#include "Runtime/Data/Configs/FactoryConfig.h"
+#include "Runtime/Gameplay/Resources/LootCoin.h"
 #include "Runtime/Gameplay/Tag/WorldTag.h"
 
 namespace fenceline {
@@ -46,13 +48,10 @@ MineralResource& LocationFactory::SpawnMineralResource(const Vector3& position, 
 }
 
 LootCoin& LocationFactory::CreateLootCoin(const Vector3& spawnPoint) {
-    /* JOIN:
-        auto& coin = Take(_config.Loot.CoinTemplate, "LOOT_COIN_POOL", 10);
-        coin.GetTransform().SetPose(spawnPoint, AngleAxis(Random().Value() * 360, UP));
-        coin.Init(_resolver);
-        return coin;
-    */
-    Unbuilt();
+    auto& coin = Take(_config.Loot.CoinTemplate, "LOOT_COIN_POOL", 10);
+    coin.GetTransform().SetPose(spawnPoint, AngleAxis(Random().Value() * 360, UP));
+    coin.Init(_resolver);
+    return coin;
 }
 
 WorldSkillZoneBase& LocationFactory::CreateSkillZone(const Vector3& createPoint, SkillType type) {

@@ -1,6 +1,9 @@
 #include "Runtime/Services/Factories/UIElementFactory.h"
 
-// JOIN: #include "Runtime/Data/Configs/FactoryConfig.h"
+#include "Runtime/Data/Configs/FactoryConfig.h"
+#include "Runtime/Gameplay/UI/Reward/CurrencyItemUI.h"
+#include "Runtime/Gameplay/UI/Widget/AlertWidget.h"
+#include "Runtime/Gameplay/UI/Windows/UIWindowBase.h"
 
 namespace fenceline {
 namespace {
@@ -23,10 +26,7 @@ T& AddRow(Transform& list, T& row) {
 } // namespace
 
 IItemUI& UIElementFactory::GetCurrencyItem(Transform& container, CurrencyType currencyType) {
-    /* JOIN:
-        return CenterIn(container, Take(_config.UIItems.CurrencyItems, currencyType, "{0}_POOL", 10));
-    */
-    Unbuilt();
+    return CenterIn(container, Take(_config.UIItems.CurrencyItems, currencyType, "{0}_POOL", 10));
 }
 
 BigProductZoneWidget& UIElementFactory::GetBigProductZoneWidget() {
@@ -69,13 +69,10 @@ CraftTableWidget& UIElementFactory::GetCraftTableWidget() {
 }
 
 IWindow& UIElementFactory::GetWindow(TypeId type, Transform& windowsRoot) {
-    /* JOIN:
-        for (const WindowItem& item : _config.UIItems.Windows)
-            if (item.Type == type)
-                return Instantiate(item.WindowTemplate, &windowsRoot);
-        throw std::logic_error{fmt::format("there is no template for {}", type->name)};
-    */
-    Unbuilt();
+    for (const WindowItem& item : _config.UIItems.Windows)
+        if (item.Type == type)
+            return Instantiate(item.WindowTemplate, &windowsRoot);
+    throw std::logic_error{fmt::format("there is no template for {}", type->name)};
 }
 
 SubmenuUpgradeViewItem& UIElementFactory::GetSubmenuUpgradeViewItem(Transform& parent) {
@@ -120,12 +117,7 @@ SkillButton& UIElementFactory::CreateSkillButton(Transform& parent) {
     Unbuilt();
 }
 
-AlertWidget& UIElementFactory::GetAlertWidget() {
-    /* JOIN:
-        return Instantiate(_config.UIItems.Widget.AlertWidgetTemplate);
-    */
-    Unbuilt();
-}
+AlertWidget& UIElementFactory::GetAlertWidget() { return Instantiate(_config.UIItems.Widget.AlertWidgetTemplate); }
 
 OpenProductZoneWidget& UIElementFactory::GetOpenProductZoneWidget() {
     /* JOIN:

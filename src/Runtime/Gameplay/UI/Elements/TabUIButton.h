@@ -9,7 +9,7 @@ namespace fenceline {
 
 class HudButton;
 class Image;
-class Sprite;
+struct Sprite;
 class Text;
 
 /// A tab with a selected and an unselected look. The owner of a group unselects the others when one is pressed.

@@ -5,7 +5,6 @@
 #include "Runtime/Gameplay/UI/Windows/IWindow.h"
 
 #include <concepts>
-#include <utility>
 #include <vector>
 
 namespace fenceline {
@@ -47,7 +46,13 @@ public:
     Event<IWindow&> OnCloseWindowEvent;
 
 private:
+    struct CachedWindow {
+        TypeId type;
+        IWindow* window;
+    };
+
     Task<IWindow*> OpenWindowAsync(TypeId type);
+    std::string Describe(const IWindow& window) const;
     IWindow& PopWindow();
     void OnCloseWindow(IWindow& window);
     void OnTapOutside();
@@ -55,7 +60,7 @@ private:
     IObjectResolver& _resolver;
     IItemGenerator& _itemGenerator;
     IGameplayScreen& _gameplayScreen;
-    std::vector<std::pair<TypeId, IWindow*>> _cashedWindows;
+    std::vector<CachedWindow> _cashedWindows;
     std::vector<IWindow*> _openedWindows; ///< The top one last.
 };
 

@@ -19,6 +19,8 @@ public:
     /// Ignores a sum that isn't positive. The balance stops at the largest `int`.
     virtual void AddCurrencySum(int sum) = 0;
     virtual void ResetMoney() = 0;
+    /// Coins that are earned but still on their way to the counter: a save counts them, the balance does not.
+    virtual void SetCurrencyInFlight(int sum) = 0;
 
     virtual void IncreaseWaveIndex() = 0;
     virtual void SetWaveCheckPoint(int waveIndex) = 0;

@@ -6,6 +6,11 @@
 #include <limits>
 
 namespace fenceline {
+namespace {
+
+void Credit(int& balance, int sum) { balance += std::clamp(sum, 0, std::numeric_limits<int>::max() - balance); }
+
+} // namespace
 
 int LocationDataService::CurrentLocationIndex() const { return _playerDataService.CurrentLocationIndex(); }
 
@@ -17,16 +22,13 @@ bool LocationDataService::TrySpendCurrency(int sum) {
     return true;
 }
 
-void LocationDataService::AddCurrencySum(int sum) {
-    int& balance = Current().Currency;
-    balance += std::clamp(sum, 0, std::numeric_limits<int>::max() - balance);
-}
+void LocationDataService::AddCurrencySum(int sum) { Credit(Current().Currency, sum); }
 
 void LocationDataService::SetDataToDefault() {
     Current() = {.Currency = _mainConfig.Level.Location(CurrentLocationIndex()).StartGameSum};
 }
 
-const std::map<int, LocationData>& LocationDataService::GetData() {
+std::map<int, LocationData> LocationDataService::GetData() {
     Pull(_store);
     Pull(_production);
     Pull(_survivors);
@@ -34,7 +36,9 @@ const std::map<int, LocationData>& LocationDataService::GetData() {
     Pull(_quests);
     Pull(_skills);
     Pull(_fence);
-    return _locations;
+    std::map<int, LocationData> records = _locations;
+    Credit(records.at(CurrentLocationIndex()).Currency, _currencyInFlight);
+    return records;
 }
 
 } // namespace fenceline

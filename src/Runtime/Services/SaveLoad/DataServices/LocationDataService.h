@@ -20,6 +20,7 @@ public:
     bool TrySpendCurrency(int sum) override;
     void AddCurrencySum(int sum) override;
     void ResetMoney() override { Current().Currency = 0; }
+    void SetCurrencyInFlight(int sum) override { _currencyInFlight = sum; }
 
     void IncreaseWaveIndex() override { ++Current().EnemyWaveIndex; }
     void SetWaveCheckPoint(int waveIndex) override { Current().LastWaveCheckPoint = waveIndex; }
@@ -36,8 +37,8 @@ public:
     void RegisterSkillDataWorker(ISkillSystemDataWorker& worker) override { Register(_skills, worker); }
     void RegisterFenceDataWorker(IFenceDataWorker& worker) override { Register(_fence, worker); }
 
-    /// Asks the workers for their parts first.
-    const std::map<int, LocationData>& GetData();
+    /// The records as a save should hold them: with the workers' latest parts and the coins in flight.
+    std::map<int, LocationData> GetData();
     void SetData(std::map<int, LocationData> locations) { _locations = std::move(locations); }
 
 private:
@@ -66,6 +67,7 @@ private:
     IPlayerDataService& _playerDataService;
     const MainConfig& _mainConfig;
     std::map<int, LocationData> _locations;
+    int _currencyInFlight = 0;
     Slot<StoreStatsData> _store{&LocationData::StoreData};
     Slot<ProductionData> _production{&LocationData::ProductionData};
     Slot<SurvivorUnitData> _survivors{&LocationData::SurvivorUnitData};

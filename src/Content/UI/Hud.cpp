@@ -1,0 +1,158 @@
+#include "Content/UI/Hud.h"
+
+#include "Content/UI/DevelopmentPanelTemplate.h"
+#include "Content/UI/HudLayout.h"
+#include "Content/UI/Kit.h"
+#include "Content/UI/ResultWindowTemplates.h"
+#include "Content/UI/SettingsPanelTemplate.h"
+#include "Engine/Assets/Assets.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Platform/Screen.h"
+#include "Engine/Rendering/ModelRenderer.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Runtime/Data/Configs/FactoryConfig.h"
+#include "Runtime/Data/Configs/PopupTextConfig.h"
+#include "Runtime/Data/Layers.h"
+#include "Runtime/Gameplay/Resources/LootCoin.h"
+#include "Runtime/Gameplay/Resources/StatsViewController.h"
+#include "Runtime/Gameplay/UI/Elements/SimpleAlert.h"
+#include "Runtime/Gameplay/UI/HUD/GameplayScreen.h"
+#include "Runtime/Gameplay/UI/HUD/HUDManager.h"
+#include "Runtime/Gameplay/UI/HUD/HudButtonsController.h"
+#include "Runtime/Gameplay/UI/HUD/ScreenFadeController.h"
+#include "Runtime/Gameplay/UI/Level/ShowLevelInfoPanel.h"
+#include "Runtime/Gameplay/UI/Popup/PopupManager.h"
+#include "Runtime/Gameplay/UI/Popup/PopupText.h"
+#include "Runtime/Gameplay/UI/Reward/CurrencyItemUI.h"
+#include "Runtime/Gameplay/UI/Reward/RewardAnimationProvider.h"
+#include "Runtime/Gameplay/UI/Reward/UIRewardTarget.h"
+#include "Runtime/Gameplay/UI/Util/SafeAreaTopResizer.h"
+#include "Runtime/Gameplay/UI/Widget/AlertWidget.h"
+#include "Runtime/Gameplay/UI/Windows/BattleResultWindows.h"
+
+namespace fenceline {
+
+using namespace Kit;
+
+namespace {
+
+StatsViewController& AddCoinCounter(RectTransform& panels) {
+    RectTransform& plate = Panel(panels, HudLayout::COINS, Face::PLATE).GetRect();
+    plate.Object().SetName("CoinCounter");
+    Text& amount = Label(plate, "0", Placement::Fill({88, 0, 22, 2}), Style::BOLD.Sized(58));
+    Icon(plate, "coin", At(Anchor::LEFT, 32, 0, 112, 112))
+        .Object()
+        .AddComponent<UIRewardTarget>({.root = &plate.GetTransform()});
+    return plate.Object().AddComponent<StatsViewController>({.currencyCounter = &amount});
+}
+
+HudButton& AddShopButton(RectTransform& panels) {
+    RectTransform& rect = panels.AddChild("ShopButton", HudLayout::SHOP);
+    Icon(rect, "shop", At(0, 26, 124, 124));
+    Label(rect, "SHOP", At(0, -52, 176, 64), Style::TITLE.Sized(46));
+    return rect.Object().AddComponent<HudButton>(HudButtonFace(rect, Face::ORANGE));
+}
+
+HudButtonsController& AddHudButtons(RectTransform& panels) {
+    RectTransform& buttons = panels.AddChild("Buttons");
+    return buttons.Object().AddComponent<HudButtonsController>({
+        .upgradeMenuButton = &AddShopButton(buttons),
+        // JOIN: .speedUpButton = &AddSpeedUpButton(buttons), in HudLayout::SPEED_UP
+    });
+}
+
+ShowLevelInfoPanel& AddTitleCard(RectTransform& screen) {
+    RectTransform& holder = screen.AddChild("TitleCard");
+    Image& blocker = Wash(holder, "Blocker", CLEAR);
+    blocker.SetRaycastTarget(true);
+
+    RectTransform& card = holder.AddChild("Card", At({0.5f, 0.68f}, 0, 0, 1000, 340));
+    RectTransform& note = Backing(card, At(0, -48, 780, 230), Face::PANEL).GetRect();
+    return holder.Object().AddComponent<ShowLevelInfoPanel>({
+        .levelName = &Ribbon(card, "", At(0, 76, 1000, 180), Face::GOLD_RIBBON),
+        .levelDescription = &Label(note, "", Placement::Fill({44, 68, 44, 36}), Style::PLAIN.Sized(42).Wrapped()),
+        .blocker = &blocker.Object(),
+        .root = &card.GetTransform(),
+        .canvasGroup = &card.Object().AddComponent<CanvasGroup>(),
+    });
+}
+
+/// From the back to the front.
+void AddGameplayScreen(RectTransform& canvas) {
+    RectTransform& screen = canvas.AddChild("GameplayScreen");
+    GameplayScreen::Authored parts;
+    for (std::size_t i = 0; i < parts.widgetLayers.size(); ++i)
+        parts.widgetLayers[i] = &screen.AddChild(fmt::format("WidgetLayer_{}", i)).GetTransform();
+
+    RectTransform& panels = screen.AddChild("Panels");
+    panels.Object().AddComponent<SafeAreaTopResizer>({.rootCanvas = &canvas.GetTransform()});
+    // JOIN: parts.battleFieldStateView = &AddBattlePanel(panels); in HudLayout::BATTLE
+    // JOIN: parts.questViewController = &AddQuestCard(panels); in HudLayout::QUEST
+    // JOIN: parts.skillViewController = &AddSkillColumn(panels); in HudLayout::SKILLS
+    parts.hudButtonController = &AddHudButtons(panels);
+    // JOIN: parts.localBoosterViewController = &panels.Object().AddComponent<LocalBoosterViewController>();
+    UIButton& settingsButton = IconButton(panels, "SettingsButton", "gear", HudLayout::SETTINGS);
+    parts.statsView = &AddCoinCounter(panels);
+
+    // JOIN: parts.upgradePanel = &AddTabbedUpgradePanel(screen);
+    parts.windowRoot = &screen.AddChild("Windows").GetTransform();
+    parts.uiEffectsLayer = &screen.AddChild("Effects").GetTransform();
+    parts.rewardAnimationProvider = &screen.AddChild("Rewards").Object().AddComponent<RewardAnimationProvider>();
+    screen.AddChild("Popups").Object().AddComponent<PopupManager>();
+    AddSettingsPanel(screen, settingsButton);
+    parts.levelInfoPanel = &AddTitleCard(screen);
+    screen.Object().AddComponent<GameplayScreen>(parts);
+}
+
+LootCoin& LootCoinTemplate(SceneObject& root) {
+    root.SetName("LootCoin");
+    root.SetLayer(Layer::Interactable);
+    root.AddComponent<ModelRenderer>("items/coin");
+    // Twice as wide as the coin looks, to suit a thumb.
+    root.AddComponent<SphereCollider>({.center = {0, 0.4f, 0}, .radius = 1, .isTrigger = true});
+    return root.AddComponent<LootCoin>({});
+}
+
+CurrencyItemUI& FlyingCoinTemplate(SceneObject& root) {
+    Icon(Root(root, "FlyingCoin", At(0, 0, 80, 80)), "coin", Placement::Fill());
+    return root.AddComponent<CurrencyItemUI>();
+}
+
+PopupText& PopupTemplate(SceneObject& root) {
+    Text& content = Label(Root(root, "Popup", At(0, 0, 900, 100)), "", Placement::Fill(), Style::BOLD.Sized(52));
+    return root.AddComponent<PopupText>({.config = &Assets::Get<PopupTextConfig>("popup_text"), .content = &content});
+}
+
+AlertWidget& AlertWidgetTemplate(SceneObject& root) {
+    SimpleAlert& alert = Alert(Root(root, "AlertWidget", {}), At(0, 0, 76, 76));
+    alert.Object().SetActive(false);
+    return root.AddComponent<AlertWidget>({.simpleAlert = &alert});
+}
+
+} // namespace
+
+HUDManager& BuildHud(SceneObject& root) {
+    RectTransform& rect = Root(root, "HUD", Placement::Centered(Screen::Get().Size()));
+    Canvas& canvas = root.AddComponent<Canvas>();
+    // JOIN: root.AddComponent<UIElementInteractor>();
+
+    AddGameplayScreen(rect);
+    // JOIN: AddTutorialScreen(rect);
+    DevelopmentPanel& devPanel = AddDevelopmentPanel(rect);
+    CanvasGroup& cover = Wash(rect, "Fade", Theme::INK).Object().AddComponent<CanvasGroup>({.alpha = 0});
+
+    root.AddComponent<ScreenFadeController>({.fadeScreen = &cover});
+    return root.AddComponent<HUDManager>({.rootCanvas = &canvas, .devPanel = &devPanel});
+}
+
+void AddHudTemplates(FactoryConfig& catalogue) {
+    catalogue.PopupTemplate = PopupTemplate;
+    catalogue.Loot.CoinTemplate = LootCoinTemplate;
+    catalogue.UIItems.CurrencyItems.push_back({CurrencyType::Soft, FlyingCoinTemplate});
+    catalogue.UIItems.Widget.AlertWidgetTemplate = AlertWidgetTemplate;
+    catalogue.UIItems.Windows.push_back(WindowItem::Of<GameWonWindow>(WonWindowTemplate));
+    catalogue.UIItems.Windows.push_back(WindowItem::Of<GameLossWindow>(LossWindowTemplate));
+}
+
+} // namespace fenceline

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Engine/UI/RectTransform.h"
+
+namespace fenceline {
+
+/// The places of the HUD's fixed panels, inside the safe area. They hang from the top and bottom edges, and stay apart
+/// on the shortest screen, which is 1440 tall:
+///
+///     coins      battle      settings
+///
+///                              skills
+///     shop       quest       speed-up
+namespace HudLayout {
+inline const Placement COINS = Placement::At(Anchor::TOP_LEFT, {300, 92}, {44, -42});
+/// The wave message above the fence bar.
+inline const Placement BATTLE = Placement::At(Anchor::TOP_LEFT, {530, 140}, {376, -20});
+inline const Placement SETTINGS = Placement::At(Anchor::TOP_RIGHT, {120, 120}, {-24, -28});
+
+inline const Placement SHOP = Placement::At(Anchor::BOTTOM_LEFT, {200, 200}, {24, 30});
+inline const Placement QUEST = Placement::At(Anchor::BOTTOM, {584, 170}, {0, 36});
+inline const Placement SPEED_UP = Placement::At(Anchor::BOTTOM_RIGHT, {200, 200}, {-24, 30});
+/// Filled from the bottom up.
+inline const Placement SKILLS = Placement::At(Anchor::BOTTOM_RIGHT, {200, 560}, {-24, 270});
+} // namespace HudLayout
+
+} // namespace fenceline

@@ -1,0 +1,122 @@
+#include "Runtime/Gameplay/UI/HUD/GameplayScreen.h"
+
+#include "Runtime/Gameplay/Resources/StatsViewController.h"
+#include "Runtime/Gameplay/UI/HUD/HudButtonsController.h"
+#include "Runtime/Gameplay/UI/Level/ShowLevelInfoPanel.h"
+#include "Runtime/Gameplay/UI/Reward/IRewardTarget.h"
+#include "Runtime/Gameplay/UI/Reward/RewardAnimationProvider.h"
+#include "Runtime/Gameplay/UI/Widget/IUpdatableWidget.h"
+#include "Runtime/Services/Configs/IConfigService.h"
+#include "Runtime/Services/GamePause/IGamePauseService.h"
+
+#include <map>
+
+namespace fenceline {
+
+GameplayScreen::GameplayScreen(Authored authored) : _authored(authored) {}
+
+GameplayScreen::~GameplayScreen() = default;
+
+void GameplayScreen::Construct(IObjectResolver& resolver, IItemGenerator& itemGenerator, IConfigService& configService,
+                               IGamePauseService& pauseService) {
+    _resolver = &resolver;
+    _itemGenerator = &itemGenerator;
+    _configService = &configService;
+    _pauseService = &pauseService;
+}
+
+void GameplayScreen::Init() {
+    /* JOIN:
+    _characterStatusWidgetController = std::make_unique<CharacterStatusWidgetUpdateController>(
+        *_itemGenerator, WidgetLayer_0(), [this](IUpdatableWidget& widget) { _widgets.push_back(&widget); },
+        [this](IUpdatableWidget& widget) { RemoveWidget(widget); });
+    */
+    _authored.statsView->Init(*_resolver);
+    // JOIN: _authored.battleFieldStateView->Init(*_resolver);
+    _authored.hudButtonController->Init(*_resolver);
+    // JOIN: _authored.upgradePanel->Init(*_resolver);
+    _authored.rewardAnimationProvider->Init(*_itemGenerator, Object().FindAllInChildren<IRewardTarget>());
+    // JOIN: _authored.localBoosterViewController->Init(*_resolver);
+    // JOIN: _authored.questViewController->Init(*_resolver);
+    // JOIN: _authored.skillViewController->Init(*_resolver);
+    _isCanUpdate = true;
+}
+
+void GameplayScreen::Clear() {
+    _isCanUpdate = false;
+    // JOIN: _characterStatusWidgetController->Dispose();
+    for (IUpdatableWidget* widget : std::exchange(_widgets, {}))
+        widget->Clear();
+    // JOIN: _authored.upgradePanel->Clear();
+}
+
+Task<> GameplayScreen::ShowLevelInfoAsync() {
+    const auto& map = _configService->GetCurrentMapConfig();
+    return _authored.levelInfoPanel->ShowAsync(map.LocationName, map.LocationDescription);
+}
+
+void GameplayScreen::OnLateFrame() {
+    if (!_isCanUpdate || _pauseService->IsPaused())
+        return;
+    for (IUpdatableWidget* widget : _widgets)
+        widget->OnUpdate();
+}
+
+IRewardProvider& GameplayScreen::RewardProvider() const { return *_authored.rewardAnimationProvider; }
+
+void GameplayScreen::BindCharacterWithView(ICharacterStatusInfo& character) {
+    (void)character; // JOIN: delete this line
+    // JOIN: _characterStatusWidgetController->Bind(character);
+}
+
+void GameplayScreen::BindBattleStateWithView(IFenceViewModel& fence) {
+    (void)fence; // JOIN: delete this line
+    // JOIN: _authored.battleFieldStateView->BindData(fence);
+}
+
+void GameplayScreen::BindBattleStateWithView(IEvilSourceViewModel& evilSource) {
+    (void)evilSource; // JOIN: delete this line
+    // JOIN: _authored.battleFieldStateView->BindData(evilSource);
+}
+
+void GameplayScreen::BindBattleStateWithView(IBattleFieldViewModel& battleField) {
+    (void)battleField; // JOIN: delete this line
+    // JOIN: _authored.battleFieldStateView->BindData(battleField);
+}
+
+void GameplayScreen::BindLocalBoosterModelWithView(ILocalBoosterViewModel& booster) {
+    (void)booster; // JOIN: delete this line
+    // JOIN: _authored.localBoosterViewController->Bind(booster);
+}
+
+void GameplayScreen::BindQuestManagerWithUI(IQuestManagerViewModel& quests) {
+    (void)quests; // JOIN: delete this line
+    // JOIN: _authored.questViewController->Bind(quests);
+}
+
+void GameplayScreen::BindSkillsWithUI(ISkillSystemViewModel& skills) {
+    (void)skills; // JOIN: delete this line
+    // JOIN: _authored.skillViewController->Bind(skills);
+}
+
+void GameplayScreen::BindUpgradeModelWithUI(IUpgradeManagerViewModel& upgrades) {
+    (void)upgrades; // JOIN: delete this line
+    // JOIN: _authored.upgradePanel->Bind(upgrades);
+}
+
+void GameplayScreen::AddWidget(IUpdatableWidget& widget, Transform& layer) {
+    widget.SetParent(layer, Vector3{1});
+    _widgets.push_back(&widget);
+}
+
+void GameplayScreen::RecalculateSiblingIndex(const Transform& layer) {
+    // Children at one height keep their order.
+    std::multimap<float, Transform*, std::greater<>> byHeight;
+    for (Transform* child : layer.Children())
+        byHeight.emplace(child->Position().y, child);
+    int index = 0;
+    for (const auto& [height, child] : byHeight)
+        child->SetSiblingIndex(index++);
+}
+
+} // namespace fenceline

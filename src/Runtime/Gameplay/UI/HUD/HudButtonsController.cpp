@@ -1,0 +1,25 @@
+#include "Runtime/Gameplay/UI/HUD/HudButtonsController.h"
+
+#include "Runtime/DI/CustomDI.h"
+#include "Runtime/Gameplay/UI/Elements/HudButton.h"
+// JOIN: #include "Runtime/Services/Boosters/SpeedUpButton.h"
+
+namespace fenceline {
+
+void HudButtonsController::OnCreate() {
+    Relay(UpgradeMenuButton(), PressUpgradeMenuButtonEvent);
+    // JOIN: Relay(GetSpeedUpButton(), PressSpeedUpButtonEvent);
+}
+
+void HudButtonsController::Init(IObjectResolver& resolver) {
+    resolver.Resolve<CustomDI>().Register<IHudButtonsController>(*this);
+}
+
+void HudButtonsController::Relay(HudButton& button, const Event<>& event) {
+    button.PressButtonEvent.Subscribe(this, [&button, &event] {
+        if (button.IsActive())
+            event.Raise();
+    });
+}
+
+} // namespace fenceline

@@ -1,0 +1,60 @@
+#include "Runtime/Gameplay/UI/Popup/PopupText.h"
+
+#include "Engine/Core/Random.h"
+#include "Engine/Core/Time.h"
+#include "Engine/UI/Text.h"
+#include "Runtime/Data/Configs/PopupTextConfig.h"
+#include "Runtime/Services/Entities/IUpdateService.h"
+
+namespace fenceline {
+
+void PopupText::PreInit(IUpdateService& updateService) {
+    _updateService = &updateService;
+    GetTransform().SetLocalScale(_startScale);
+}
+
+void PopupText::Init(std::string_view msg, Color color, PopupSpredMode mode, float overrideFadeTime) {
+    const Vector3 spread = Spread(mode);
+    const Vector3 offset{Random().Range(0.0f, spread.x), Random().Range(0.0f, spread.y), 0};
+    GetTransform().SetPosition(GetTransform().Position() + offset);
+
+    _content.SetText(msg);
+    _content.SetColor(color.WithAlpha(1));
+    _timer = overrideFadeTime > 0 ? overrideFadeTime : _config.TimeBeforeFadeStart;
+    _riseSpeed = _config.StartVelocity;
+    _isCanMove = true;
+    _updateService->AddUpdate(*this);
+}
+
+void PopupText::OnUpdate() {
+    if (!_isCanMove)
+        return;
+    const float deltaTime = Time::DeltaTime();
+    _riseSpeed -= deltaTime * _config.VelocityDecayRate;
+    Transform& transform = GetTransform();
+    transform.SetPosition(transform.Position() + transform.Up() * (_riseSpeed * deltaTime));
+
+    _timer -= deltaTime;
+    if (_timer > 0)
+        return;
+    _content.SetAlpha(std::max(0.0f, _content.Alpha() - deltaTime * _config.FadeSpeed));
+    if (_content.Alpha() <= 0)
+        Reclaim();
+}
+
+void PopupText::Reclaim() {
+    _updateService->RemoveUpdate(*this);
+    _isCanMove = false;
+    ReturnToPool();
+}
+
+Vector3 PopupText::Spread(PopupSpredMode mode) const {
+    switch (mode) {
+    case PopupSpredMode::Min: return _config.MinSpread;
+    case PopupSpredMode::Middle: return _config.MiddleSpread;
+    case PopupSpredMode::Big: break;
+    }
+    return _config.BigSpread;
+}
+
+} // namespace fenceline
