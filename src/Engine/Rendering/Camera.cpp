@@ -1,6 +1,7 @@
 #include "Engine/Rendering/Camera.h"
 
 #include "Engine/Platform/Screen.h"
+#include "Engine/Rendering/Viewpoint.h"
 
 #include <stdexcept>
 
@@ -33,10 +34,12 @@ Ray Camera::ScreenPointToRay(const Vector2& point) const {
 
 Vector2 Camera::ViewportToScreen(const Vector2& point) const { return point * Screen::Get().Size(); }
 
-Matrix4 Camera::ViewProjection() const {
+Matrix4 Camera::ViewProjection() const { return GetViewpoint().toClip; }
+
+Viewpoint Camera::GetViewpoint() const {
     const Vector2 screen = Screen::Get().Size();
     const Vector3 reach{OrthographicSize() * screen.x / screen.y, OrthographicSize(), DEPTH};
-    return glm::inverse(Compose(GetTransform().Position(), GetTransform().Rotation(), reach));
+    return {GetTransform().Position(), GetTransform().Rotation(), reach};
 }
 
 } // namespace fenceline

@@ -5,6 +5,8 @@
 
 namespace fenceline {
 
+struct Viewpoint;
+
 /// An orthographic camera that looks along its object's forward axis. Screen points are in canvas units.
 class Camera final : public Staged<Camera, &Stage::cameras> {
 public:
@@ -35,6 +37,7 @@ public:
 
     /// From the world to clip space.
     Matrix4 ViewProjection() const;
+    Viewpoint GetViewpoint() const;
 
 private:
     Authored _authored;
