@@ -15,6 +15,8 @@ Engine::Engine(Options options) : _options(std::move(options)) {
     Time::Reset();
     Random() = RandomGenerator{_options.seed};
     _scenes = std::make_unique<SceneManager>();
+    FocusChangeEvent.Subscribe(&_owner, [this](bool hasFocus) { _isInForeground = hasFocus; });
+    BackgroundChangeEvent.Subscribe(&_owner, [this](bool isHidden) { _isInForeground = !isHidden; });
 }
 
 Engine::~Engine() {

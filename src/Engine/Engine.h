@@ -65,6 +65,9 @@ public:
         return static_cast<T&>(system ? *system : _current->AddSystem(TypeOf<T>(), std::make_unique<T>()));
     }
 
+    /// As the latest of the two events below left it.
+    bool IsInForeground() const { return _isInForeground; }
+
     /// Raised by whoever runs the engine: true when the window gains the focus.
     Event<bool> FocusChangeEvent;
     /// Likewise: true when the application goes to the background or is minimised.
@@ -88,6 +91,8 @@ private:
     static inline Engine* _current = nullptr;
 
     Options _options;
+    Owner _owner;
+    bool _isInForeground = true;
     Scheduler _tasks;
     std::vector<SystemSlot> _systems;
     std::unique_ptr<SceneManager> _scenes;

@@ -1,0 +1,30 @@
+#include "Content/Game.h"
+
+#include "Content/Catalogue.h"
+#include "Content/Map/MapTemplate.h"
+#include "Content/Scenes.h"
+#include "Runtime/Data/Configs/MainConfig.h"
+
+namespace fenceline {
+namespace {
+
+std::unique_ptr<const MainConfig> LoadConfig(const Game::Options& options) {
+    auto config = std::make_unique<MainConfig>(LoadMainConfig());
+    FillCatalogue(config->Factory);
+    // JOIN: config->LoadingScreen.LoadingScreenTemplate = BuildLoadingScreen;
+    for (MapCollections& location : config->Level.Maps)
+        location.MapTemplate = LoadMapTemplate(location.Folder);
+    if (options.adjustConfig)
+        options.adjustConfig(*config);
+    return config;
+}
+
+} // namespace
+
+Game::Game(const Options& options) : _config(LoadConfig(options)), _engine(options.engine) {
+    OpenFirstScene(_engine.Scenes(), *_config);
+}
+
+Game::~Game() = default;
+
+} // namespace fenceline

@@ -1,0 +1,40 @@
+#include "Content/Map/MapTemplate.h"
+
+#include "Content/Map/Landscape.h"
+#include "Engine/Navigation/NavMeshSurface.h"
+#include "Runtime/Data/Configs/MapAreaConfig.h"
+#include "Runtime/Gameplay/Map/MapController.h"
+
+namespace fenceline {
+namespace {
+
+struct MapLayout {
+    static constexpr std::string_view FOLDER = "locations";
+
+    Bounds CameraBounds;
+    MapAreaConfig Areas;
+    NavMeshSurface::Authored Navigation;
+    // JOIN: YardLayout Yard;
+
+    // JOIN: BattlefieldLayout Battlefield;
+};
+BOOST_DESCRIBE_STRUCT(MapLayout, (), (CameraBounds, Areas, Navigation))
+
+MapController& BuildMap(SceneObject& root, const MapLayout& layout, const Landscape& landscape) {
+    BuildLandscape(root, landscape);
+    root.AddComponent<NavMeshSurface>(layout.Navigation);
+    // JOIN: BuildYard(root, layout.Yard);
+
+    // JOIN: BuildBattlefield(root, layout.Battlefield);
+    return root.AddComponent<MapController>({.mapBounds = layout.CameraBounds, .mepAreas = &layout.Areas});
+}
+
+} // namespace
+
+Template<MapController> LoadMapTemplate(const std::string& locationFolder) {
+    const auto& layout = Assets::Get<MapLayout>(locationFolder + "/map");
+    const auto& landscape = Assets::Get<Landscape>(locationFolder + "/landscape");
+    return [&](SceneObject& root) -> MapController& { return BuildMap(root, layout, landscape); };
+}
+
+} // namespace fenceline

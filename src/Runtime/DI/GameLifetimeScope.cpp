@@ -1,0 +1,124 @@
+#include "Runtime/DI/GameLifetimeScope.h"
+
+#include "Runtime/DI/CustomDI.h"
+#include "Runtime/Data/Configs/MainConfig.h"
+#include "Runtime/Gameplay/Cameras/OverviewCameraTargetMover.h"
+#include "Runtime/Gameplay/Cameras/VirtualCameraController.h"
+#include "Runtime/Gameplay/GameStartup.h"
+#include "Runtime/Gameplay/Player/PlayerController.h"
+#include "Runtime/Gameplay/Tag/WorldTag.h"
+#include "Runtime/Services/Entities/UpdateEntityService.h"
+#include "Runtime/Services/Factories/LocationFactory.h"
+#include "Runtime/Services/Factories/PopupFactory.h"
+#include "Runtime/Services/Factories/UIElementFactory.h"
+#include "Runtime/Services/Factories/UnitFactory.h"
+#include "Runtime/Services/Factories/VfxFactory.h"
+#include "Runtime/Services/Factories/WeaponFactory.h"
+#include "Runtime/Services/GamePause/GamePauseService.h"
+#include "Runtime/Services/Input/TouchInputService.h"
+#include "Runtime/Services/Input/UIElementInteractor.h"
+#include "Runtime/Services/LoadingOperations/LoadingScreenProvider.h"
+#include "Runtime/Services/SDK/SDKService.h"
+#include "Runtime/Services/Scenes/SceneService.h"
+#include "Runtime/Services/Spawner/ItemGenerator.h"
+#include "Runtime/Services/TimeUtil/TimeService.h"
+#include "Runtime/Services/Tutorials/TutorialService.h"
+
+namespace fenceline {
+
+void GameLifetimeScope::Configure(Container& container) {
+    Configs(container);
+    Components(container);
+    Services(container);
+    Factories(container);
+}
+
+void GameLifetimeScope::Configs(Container& container) const {
+    container.RegisterInstance(_mainConfig);
+    container.RegisterInstance(_mainConfig.Boosters);
+    container.RegisterInstance(_mainConfig.Factory);
+    container.RegisterInstance(_mainConfig.Camera);
+    container.RegisterInstance(_mainConfig.MapOverview);
+    container.RegisterInstance(_mainConfig.Interact);
+    container.RegisterInstance(_mainConfig.LoadingScreen);
+}
+
+void GameLifetimeScope::Components(Container& container) const {
+    RegisterComponent<GameStartup>(container).As<IDevGameStartup>();
+    // JOIN: RegisterComponent<HUDManager>(container).As<IHUDManager, IHudScreenManager>();
+    // JOIN: RegisterComponent<DevelopmentPanel>(container);
+    RegisterComponent<UIElementInteractor>(container);
+    // JOIN: RegisterComponent<GameplayScreen>(container).As<IGameplayScreen, ITutorGameplayScreen>();
+    // JOIN: RegisterComponent<PopupManager>(container).As<IPopupManager>();
+    RegisterComponent<WorldTag>(container);
+    RegisterComponent<VirtualCameraController>(container).As<IGameCamera>();
+    // JOIN: RegisterComponent<ScreenDamageVfxController>(container);
+}
+
+// The order matters twice: input is ticked before the player and the entities, and the last save is made before
+// anything that it reads from is disposed.
+void GameLifetimeScope::Services(Container& container) {
+    container.RegisterEntryPoint<TouchInputService>().As<IInputService, IInputCheckApplicationFocus>();
+    // JOIN: container.Register<MigrationDataManager>().As<IMigrationDataProvider>();
+    // JOIN: container.Register<SaveLoadManager>().As<ISaveLoadService>();
+    // JOIN: container.RegisterEntryPoint<SavingScheduler>().As<ISaveDataScheduler>();
+    // JOIN: container.Register<FileRepository>().As<IRepository>();
+    // JOIN: container.Register<TutorialSaveLoadProvider>().As<ISaveLoader>();
+    // JOIN: container.Register<PlayerStatsSaveLoadProvider>().As<ISaveLoader>();
+    // JOIN: container.Register<LocationSaveLoadProvider>().As<ISaveLoader>();
+    // JOIN: container.Register<UpgradeStoreDataSaveLoadProvider>().As<ISaveLoader>();
+    // JOIN: container.Register<TutorialDataService>().As<ITutorialDataService>();
+    // JOIN: container.Register<PlayerDataService>().As<IPlayerDataService>();
+    // JOIN: container.Register<LocationDataService>().As<ILocationDataService>();
+    // JOIN: container.Register<UpgradeDataService>().As<IUpgradeDataService>();
+    container.Register<SDKService>().As<ISdkServices>();
+    container.Register<LoadingScreenProvider>().As<ILoadingScreenProvider>();
+    container.RegisterEntryPoint<PlayerController>().As<IPlayerController, IGameContext, IGameStateSwitcher>();
+    container.RegisterEntryPoint<UpdateEntityService>().As<IUpdateService>();
+    container.RegisterEntryPoint<TimeService>().As<ITimeService>();
+    // JOIN: container.RegisterEntryPoint<LocalBoosterWorker>().As<ILocalBoosterService, ILocalBoosterViewModel>();
+    // JOIN: container.Register<SelectWorldItemProvider<ProductZone>>();
+    // JOIN: container.Register<SelectWorldItemProvider<ResourceSourceBase>>();
+    // JOIN: container.Register<StatsService>().As<IStatsService, IStatsViewModel>();
+    // JOIN: container.Register<TapOutsideUIService>().As<ITapOutsideUIService>();
+    // JOIN: container.Register<GameStatsCalculator>();
+    container.Register<CustomDI>();
+    // JOIN: container.Register<GameConfigService>().As<IConfigService>();
+    // JOIN: container.Register<UIBinder>().As<IUIBinder>();
+    // JOIN: container.Register<GameCheatsService>().As<IGameCheatsService>();
+    // JOIN: container.Register<CustomerOrderGenerator>().As<IOrderGenerator>();
+    // JOIN: container.Register<VfxSpawner>().As<IVfxSpawner>();
+    // JOIN: container.Register<TargetDetectorService>().As<ITargetDetectorService>();
+    // JOIN: container.Register<FindTargetService>().As<IFindTargetService>();
+    container.Register<TutorialService>().As<ITutorialService>();
+    // JOIN: container.Register<RewardManager>().As<IRewardManager>();
+    // JOIN: container.Register<WidgetTrackingService>().As<IWidgetTrackingService>();
+    container.Register<SceneService>().As<ISceneService>();
+    container.Register<GamePauseService>().As<IGamePauseService>();
+    // JOIN: container.Register<BattleFieldController>().As<IBattleField, IBattleFieldViewModel, IDebugBattleFieldController>();
+    // JOIN: container.Register<HudEventMediator>().As<IHudMenuEventObserver, IHudMenuEventReceiver>();
+    container.Register<OverviewCameraTargetMover>().As<IOverviewCameraTargetMover>();
+    // JOIN: container.Register<UpgradeItemController>().As<IUpgradeItemService, IUpgradeItemViewModel, IUpgradeDataWorker>();
+    // JOIN: container.Register<WindowManager>();
+    // JOIN: container.Register<UpgradeCharacterManager>().As<IUpgradeCharacterModel>();
+    // JOIN: container.Register<ProductionOrderHub>().As<IProductionOrderHub, IProductionOrderService>();
+    // JOIN: container.Register<GlobalBoosterService>().As<IGlobalBoosterService, IGlobalBoosterDataWorker>();
+    // JOIN: container.Register<WeaponStatsModifierService>().As<IWeaponStatsModifierService>();
+    // JOIN: container.Register<QuestManager>().As<IQuestManager, IQuestManagerDataWorker, IQuestManagerViewModel, ITutorQuestManager>();
+    // JOIN: container.Register<QuestWorkerFactory>();
+    // JOIN: container.Register<SkillSystem>().As<ISkillSystem, ISkillSystemDataWorker, ISkillSystemViewModel, ITutorialSkillSystem>();
+    // JOIN: container.Register<SkillWorkerFactory>();
+}
+
+void GameLifetimeScope::Factories(Container& container) {
+    container.Register<ItemGenerator>().As<IItemGenerator>();
+    container.Register<PopupFactory>().As<IPopupFactory>();
+    container.Register<VfxFactory>().As<IVfxFactory>();
+    container.Register<UIElementFactory>().As<IUIElementFactory>();
+    container.Register<LocationFactory>().As<ILocationFactory>();
+    container.Register<UnitFactory>().As<IUnitFactory>();
+    container.Register<WeaponFactory>().As<IWeaponFactory>();
+    // JOIN: container.Register<ModifiersFactory>().As<IModifiersFactory>();
+}
+
+} // namespace fenceline
