@@ -3,8 +3,7 @@
 #include "Engine/Engine.h"
 #include "Engine/Platform/TemporaryFolder.h"
 #include "Engine/Scene/SceneManager.h"
-
-#include <gmock/gmock.h>
+#include "Support/Matchers.h"
 
 #include <functional>
 
@@ -33,13 +32,4 @@ protected:
     Engine engine{{.dataFolder = dataFolder.Path()}};
 };
 
-MATCHER_P2(IsNear, expected, tolerance, "") { return glm::distance(arg, expected) <= tolerance; }
-
 } // namespace fenceline
-
-namespace glm {
-
-inline void PrintTo(const vec2& v, std::ostream* out) { *out << fmt::format("({}, {})", v.x, v.y); }
-inline void PrintTo(const vec3& v, std::ostream* out) { *out << fmt::format("({}, {}, {})", v.x, v.y, v.z); }
-
-} // namespace glm

@@ -1,0 +1,59 @@
+#include "App/FrameLoop.h"
+
+#include "Engine/Audio/Mixer.h"
+#include "Engine/Platform/Device.h"
+#include "Engine/Platform/Window.h"
+#include "Engine/Rendering/Renderer.h"
+
+#include <chrono>
+#include <thread>
+
+namespace fenceline {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+/// How long a paused game sleeps before it looks for a request to quit.
+constexpr float NAP_SECONDS = 0.25f;
+
+bool IsAttended(const Window& window) { return window.HasFocus() && !window.IsHidden(); }
+
+/// Sleeps until the player is back, drawing only now and then so that an uncovered window isn't left blank.
+void WaitForPlayer(Window& window, Renderer& renderer) {
+    constexpr Seconds REDRAW_PERIOD{2};
+    Mixer::Get().SetSuspended(true);
+    for (auto drawn = Clock::now(); !IsAttended(window) && !window.IsQuitRequested(); window.PumpEvents()) {
+        if (!window.IsHidden() && Clock::now() - drawn > REDRAW_PERIOD) {
+            renderer.Draw();
+            window.Present();
+            drawn = Clock::now();
+        }
+        window.WaitForEvents(NAP_SECONDS);
+    }
+    Mixer::Get().SetSuspended(false);
+}
+
+} // namespace
+
+void RunFrameLoop(Engine& engine, Window& window) {
+    Renderer renderer;
+    Clock::time_point previous = Clock::now();
+    for (window.PumpEvents(); !window.IsQuitRequested(); window.PumpEvents()) {
+        const Clock::time_point start = Clock::now();
+        engine.Step(Seconds{start - std::exchange(previous, start)}.count());
+        renderer.Draw();
+        window.Present();
+
+        if (!IsAttended(window)) {
+            WaitForPlayer(window, renderer);
+            previous = Clock::now();
+            continue;
+        }
+        // A display that makes us wait needs no help, but a fast one would drain the battery for nothing.
+        const float slack = window.IsVsynced() ? 0.8f : 1;
+        std::this_thread::sleep_until(start + Seconds{slack / static_cast<float>(Device::Get().targetFrameRate)});
+    }
+}
+
+} // namespace fenceline

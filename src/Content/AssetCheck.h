@@ -1,0 +1,9 @@
+#pragma once
+
+namespace fenceline {
+
+/// Reads every authored file, so that a fault in one stops the start rather than the game an hour in.
+/// Throws an `AssetError` for the first.
+void CheckAssets();
+
+} // namespace fenceline

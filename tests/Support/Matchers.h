@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+namespace fenceline {
+
+MATCHER_P2(IsNear, expected, tolerance, "") { return glm::distance(arg, expected) <= tolerance; }
+
+} // namespace fenceline
+
+namespace glm {
+
+inline void PrintTo(const vec2& v, std::ostream* out) { *out << fmt::format("({}, {})", v.x, v.y); }
+inline void PrintTo(const vec3& v, std::ostream* out) { *out << fmt::format("({}, {}, {})", v.x, v.y, v.z); }
+
+} // namespace glm

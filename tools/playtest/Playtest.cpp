@@ -1,0 +1,112 @@
+#include "playtest/Playtest.h"
+
+#include "Engine/Platform/Screen.h"
+#include "Runtime/Services/Tutorials/ITutorialService.h"
+
+#include <chrono>
+#include <sstream>
+
+namespace fenceline {
+namespace {
+
+template <class T>
+T Next(std::istream& arguments) {
+    T value{};
+    if (!(arguments >> value))
+        throw std::invalid_argument{"an argument is missing or wrong"};
+    return value;
+}
+
+Vector2 NextPoint(std::istream& arguments) {
+    return Screen::Get().FromWindow({Next<float>(arguments), Next<float>(arguments)});
+}
+
+} // namespace
+
+Playtest::Playtest(const Options& options)
+    : _options(options), _session(options.session), _player(MakePlayer(options.player, _session, options.session.game.engine.seed)) {}
+
+bool Playtest::RunUntil(const std::string& goal, double giveUpSeconds) {
+    const std::function<bool()> isReached = ParseGoal(goal);
+    while (!isReached() && _session.Seconds() < giveUpSeconds)
+        Step();
+    return isReached();
+}
+
+void Playtest::RunScript(std::istream& script) {
+    for (std::string line; std::getline(script, line);) {
+        std::istringstream words{line};
+        std::string command;
+        if (!(words >> command) || command.starts_with('#'))
+            continue;
+        try {
+            RunCommand(command, words);
+        } catch (const std::invalid_argument& error) {
+            throw std::invalid_argument{fmt::format("script line \"{}\": {}", line, error.what())};
+        }
+    }
+}
+
+void Playtest::Step() {
+    _player->Act();
+    // JOIN: keep the horde up.
+
+    const auto start = std::chrono::steady_clock::now();
+    _session.Step();
+    if (_options.drawsEveryFrame)
+        _session.Draw();
+    _tally.AddFrame(std::chrono::duration<double, std::milli>{std::chrono::steady_clock::now() - start}.count());
+
+    if (!_options.shotsFolder.empty() && _session.Seconds() >= (_shots + 1) * _options.shotEvery)
+        _session.SaveScreenshot(_options.shotsFolder / fmt::format("{:04}.png", ++_shots));
+}
+
+void Playtest::Wait(double seconds) {
+    for (const double end = _session.Seconds() + seconds; _session.Seconds() < end;)
+        Step();
+}
+
+void Playtest::Perform(const Finger::Gesture& gesture) {
+    _session.finger.Begin(gesture);
+    while (_session.finger.IsBusy())
+        Step();
+}
+
+std::function<bool()> Playtest::ParseGoal(const std::string& goal) const {
+    if (goal == "boot")
+        return [this] { return _session.IsBooted(); };
+    if (goal == "tutorial")
+        return [this] { return _session.IsPlaying() && _session.Get<ITutorialService>().IsAllTutorialCompleted(); };
+    // A result counts once the location that follows it has loaded.
+    if (goal == "result")
+        return [this] { return _session.IsBooted() && _tally.Wins() + _tally.Losses() > 0; };
+
+    std::istringstream amount{goal.substr(goal.find(':') + 1)};
+    if (goal.starts_with("wins:"))
+        return [this, wins = Next<int>(amount)] { return _session.IsBooted() && _tally.Wins() >= wins; };
+    if (goal.starts_with("seconds:"))
+        return [this, seconds = Next<double>(amount)] { return _session.Seconds() >= seconds; };
+    throw std::invalid_argument{"there is no goal named " + goal};
+}
+
+void Playtest::RunCommand(const std::string& command, std::istream& arguments) {
+    if (command == "wait") {
+        Wait(Next<double>(arguments));
+    } else if (command == "tap" || command == "hold") {
+        const Vector2 point = NextPoint(arguments);
+        Perform({point, point, command == "hold" ? Next<float>(arguments) : 0});
+    } else if (command == "drag") {
+        Perform({NextPoint(arguments), NextPoint(arguments), Next<float>(arguments)});
+    } else if (command == "focus") {
+        _session.SetFocus(Next<int>(arguments) != 0);
+    } else if (command == "shot") {
+        _session.SaveScreenshot(Next<std::string>(arguments));
+    } else if (command == "state") {
+        fmt::print("{}\n", Report(true));
+        std::fflush(stdout);
+    } else {
+        throw std::invalid_argument{"there is no such command"};
+    }
+}
+
+} // namespace fenceline

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "playtest/Players/Player.h"
+#include "playtest/Session.h"
+#include "playtest/Tally.h"
+
+#include <iosfwd>
+
+namespace fenceline {
+
+/// A session with a player at it, and somebody taking notes.
+class Playtest {
+public:
+    struct Options {
+        Session::Options session;
+        std::string player = "idle";
+        int horde = 0;
+        bool drawsEveryFrame = false;
+        std::filesystem::path shotsFolder; ///< None are taken when it is empty.
+        double shotEvery = 10;
+    };
+
+    explicit Playtest(const Options& options);
+
+    /// `goal` is boot, tutorial, result, wins:N or seconds:S. False when time is up first.
+    bool RunUntil(const std::string& goal, double giveUpSeconds);
+    /// Lines of wait, tap, hold, drag, focus, shot and state, in the pixels of a screenshot. Throws for any other.
+    void RunScript(std::istream& script);
+
+    std::string Report(bool isReached) const { return _tally.Report(isReached); }
+
+private:
+    void Step();
+    void Wait(double seconds);
+    void Perform(const Finger::Gesture& gesture);
+    std::function<bool()> ParseGoal(const std::string& goal) const;
+    void RunCommand(const std::string& command, std::istream& arguments);
+
+    Options _options;
+    Session _session;
+    Tally _tally{_session};
+    std::unique_ptr<Player> _player;
+    int _shots = 0;
+};
+
+} // namespace fenceline

@@ -1,0 +1,107 @@
+#include "playtest/Tally.h"
+
+#include "Engine/Core/Random.h"
+#include "Engine/Platform/PublisherSdk.h"
+#include "Runtime/Gameplay/Characters/ICharacterStatusInfo.h"
+#include "Runtime/Services/SaveLoad/DataServices/ILocationDataService.h"
+#include "Runtime/Services/SaveLoad/DataServices/ITutorialDataService.h"
+#include "playtest/Session.h"
+
+#include <nlohmann/json.hpp>
+#include <sys/resource.h>
+
+#include <bit>
+
+namespace fenceline {
+namespace {
+
+int CountReports(PublisherSdk::LevelEvent event) {
+    return static_cast<int>(std::ranges::count(PublisherSdk::Get().Notifications(), event, &PublisherSdk::Notification::event));
+}
+
+nlohmann::ordered_json Summarize(const std::map<int, std::int64_t>& frameTimes) {
+    double frames = 0;
+    double total = 0;
+    for (const auto& [microseconds, count] : frameTimes) {
+        frames += static_cast<double>(count);
+        total += static_cast<double>(count * microseconds);
+    }
+    int p99 = 0;
+    double counted = 0;
+    for (auto time = frameTimes.begin(); counted < 0.99 * frames; ++time) {
+        counted += static_cast<double>(time->second);
+        p99 = time->first;
+    }
+    const int longest = frameTimes.empty() ? 0 : frameTimes.rbegin()->first;
+    return {{"mean", std::round(total / std::max(frames, 1.0)) / 1000}, {"p99", p99 / 1000.0}, {"max", longest / 1000.0}};
+}
+
+long PeakMemoryMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+} // namespace
+
+Tally::Tally(Session& session) : _session(session) { session.LocationStartEvent.Subscribe(this, &Tally::WatchLocation); }
+
+void Tally::AddFrame(double milliseconds) {
+    if (!_session.IsPlaying())
+        return;
+    if (_session.IsBooted())
+        ++_frameTimes[RoundToInt(milliseconds * 1000)];
+    auto& location = _session.Get<ILocationDataService>();
+    _location = location.CurrentLocationIndex();
+    _wave = location.CurrentLocationData().EnemyWaveIndex + 1;
+    _coins = location.CurrentLocationData().Currency;
+    _tutorialSteps = static_cast<int>(_session.Get<ITutorialDataService>().CompletedTutorials().size());
+}
+
+int Tally::Wins() const { return CountReports(PublisherSdk::LevelEvent::Completed); }
+
+int Tally::Losses() const { return CountReports(PublisherSdk::LevelEvent::Failed); }
+
+std::string Tally::Report(bool isReached) const {
+    return nlohmann::ordered_json{
+        {"reached", isReached},
+        {"errors", Log::ErrorCount()},
+        {"seconds", std::round(_session.Seconds() * 100) / 100},
+        {"frames", _session.Frames()},
+        {"location", _location},
+        {"wave", _wave},
+        {"coins", _coins},
+        {"kills", _kills},
+        {"wins", Wins()},
+        {"losses", Losses()},
+        {"tutorialSteps", _tutorialSteps},
+        {"productsDelivered", _productsDelivered},
+        {"questsClaimed", _questsClaimed},
+        {"skillsUsed", _skillsUsed},
+        {"weaponsFired", _weaponsFired},
+        {"digest", fmt::format("{:016x}", Digest())},
+        {"frameMs", Summarize(_frameTimes)},
+        {"peakRssMb", PeakMemoryMb()},
+    }.dump();
+}
+
+void Tally::WatchLocation() {
+    // JOIN: count kills, deliveries, quests, skills and weapons.
+}
+
+// The next random number stands for every draw so far, and the characters' places for everything that moved them.
+std::uint64_t Tally::Digest() const {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    const auto mix = [&hash](auto value) { hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001b3; };
+    mix(RandomGenerator{Random()}.NextBits());
+    for (const int figure : {_location, _wave, _coins, _tutorialSteps, _kills, _productsDelivered, _questsClaimed, _skillsUsed})
+        mix(figure);
+    for (const ICharacterStatusInfo* character : _session.FindAll<ICharacterStatusInfo>()) {
+        const Vector3 position = dynamic_cast<const Component*>(character)->GetTransform().Position();
+        mix(position.x);
+        mix(position.z);
+    }
+    return hash;
+}
+
+} // namespace fenceline

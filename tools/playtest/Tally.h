@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Engine/Core/Owner.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace fenceline {
+
+class Session;
+
+/// Watches a session and keeps its figures, across locations.
+class Tally final : public Owner {
+public:
+    explicit Tally(Session& session);
+
+    /// After each frame, with the time that it took to run.
+    void AddFrame(double milliseconds);
+
+    int Wins() const;
+    int Losses() const;
+    int TutorialSteps() const { return _tutorialSteps; }
+
+    /// One line of JSON.
+    std::string Report(bool isReached) const;
+
+private:
+    void WatchLocation();
+    std::uint64_t Digest() const;
+
+    Session& _session;
+    // As they last were while a location was playing.
+    int _location = 0;
+    int _wave = 0;
+    int _coins = 0;
+    int _tutorialSteps = 0;
+
+    int _kills = 0;
+    int _productsDelivered = 0;
+    int _questsClaimed = 0;
+    int _skillsUsed = 0;
+    std::set<std::string> _weaponsFired;
+
+    /// Frames of play by their time in microseconds: unlike a list, this hardly grows over a long run.
+    std::map<int, std::int64_t> _frameTimes;
+};
+
+} // namespace fenceline
