@@ -12,6 +12,7 @@
 #include "Runtime/DI/GameLifetimeScope.h"
 #include "Runtime/Data/Configs/AudioConfig.h"
 #include "Runtime/Data/GameConstants.h"
+#include "Runtime/Data/LayerCollisions.h"
 #include "Runtime/Data/Layers.h"
 #include "Runtime/Gameplay/Cameras/VirtualCameraController.h"
 #include "Runtime/Gameplay/GameStartup.h"
@@ -38,7 +39,8 @@ void BuildCamera() {
 
 void BuildAudio() {
     SceneObject& audio = SceneObject::Create("Audio");
-    auto& music = audio.AddComponent<AudioSource>({.clip = &Assets::Get<SoundClip>("music"), .volume = 0.6f, .isLooping = true, .playsOnCreate = true});
+    auto& music = audio.AddComponent<AudioSource>(
+        {.clip = &Assets::Get<SoundClip>("music"), .volume = 0.6f, .isLooping = true, .playsOnCreate = true});
     music.SetMuted(true); // Until the settings have been read.
     audio.AddComponent<AudioManager>({
         .audioConfig = &Assets::Get<AudioConfig>("audio"),
@@ -63,8 +65,9 @@ void BuildGameScene(const MainConfig& config) {
     SceneObject::Create("HUD").AddComponent<UIElementInteractor>();
 }
 
-/// What every location has in common: solid ground.
+/// What every location has in common: solid ground, and what meets what on it.
 void BuildEnvironmentScene() {
+    SetUpLayerCollisions();
     SceneObject& ground = SceneObject::Create("Ground");
     ground.SetLayer(Layer::Ground);
     ground.AddComponent<BoxCollider>({.center = {0, -2, 0}, .size = {200, 4, 200}});

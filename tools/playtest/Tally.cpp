@@ -16,7 +16,8 @@ namespace fenceline {
 namespace {
 
 int CountReports(PublisherSdk::LevelEvent event) {
-    return static_cast<int>(std::ranges::count(PublisherSdk::Get().Notifications(), event, &PublisherSdk::Notification::event));
+    return static_cast<int>(
+        std::ranges::count(PublisherSdk::Get().Notifications(), event, &PublisherSdk::Notification::event));
 }
 
 nlohmann::ordered_json Summarize(const std::map<int, std::int64_t>& frameTimes) {
@@ -33,7 +34,8 @@ nlohmann::ordered_json Summarize(const std::map<int, std::int64_t>& frameTimes) 
         p99 = time->first;
     }
     const int longest = frameTimes.empty() ? 0 : frameTimes.rbegin()->first;
-    return {{"mean", std::round(total / std::max(frames, 1.0)) / 1000}, {"p99", p99 / 1000.0}, {"max", longest / 1000.0}};
+    return {
+        {"mean", std::round(total / std::max(frames, 1.0)) / 1000}, {"p99", p99 / 1000.0}, {"max", longest / 1000.0}};
 }
 
 long PeakMemoryMb() {
@@ -44,7 +46,9 @@ long PeakMemoryMb() {
 
 } // namespace
 
-Tally::Tally(Session& session) : _session(session) { session.LocationStartEvent.Subscribe(this, &Tally::WatchLocation); }
+Tally::Tally(Session& session) : _session(session) {
+    session.LocationStartEvent.Subscribe(this, &Tally::WatchLocation);
+}
 
 void Tally::AddFrame(double milliseconds) {
     if (!_session.IsPlaying())
@@ -53,8 +57,8 @@ void Tally::AddFrame(double milliseconds) {
         ++_frameTimes[RoundToInt(milliseconds * 1000)];
     auto& location = _session.Get<ILocationDataService>();
     _location = location.CurrentLocationIndex();
-    _wave = location.CurrentLocationData().EnemyWaveIndex + 1;
-    _coins = location.CurrentLocationData().Currency;
+    _wave = location.EnemyWaveIndex() + 1;
+    _coins = location.CurrencyAmount();
     _tutorialSteps = static_cast<int>(_session.Get<ITutorialDataService>().CompletedTutorials().size());
 }
 
@@ -82,7 +86,8 @@ std::string Tally::Report(bool isReached) const {
         {"digest", fmt::format("{:016x}", Digest())},
         {"frameMs", Summarize(_frameTimes)},
         {"peakRssMb", PeakMemoryMb()},
-    }.dump();
+    }
+        .dump();
 }
 
 void Tally::WatchLocation() {
@@ -94,7 +99,8 @@ std::uint64_t Tally::Digest() const {
     std::uint64_t hash = 0xcbf29ce484222325;
     const auto mix = [&hash](auto value) { hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001b3; };
     mix(RandomGenerator{Random()}.NextBits());
-    for (const int figure : {_location, _wave, _coins, _tutorialSteps, _kills, _productsDelivered, _questsClaimed, _skillsUsed})
+    for (const int figure :
+         {_location, _wave, _coins, _tutorialSteps, _kills, _productsDelivered, _questsClaimed, _skillsUsed})
         mix(figure);
     for (const ICharacterStatusInfo* character : _session.FindAll<ICharacterStatusInfo>()) {
         const Vector3 position = dynamic_cast<const Component*>(character)->GetTransform().Position();

@@ -7,6 +7,7 @@
 #include "Runtime/Gameplay/GameStartup.h"
 #include "Runtime/Gameplay/Player/PlayerController.h"
 #include "Runtime/Gameplay/Tag/WorldTag.h"
+#include "Runtime/Services/Configs/GameConfigService.h"
 #include "Runtime/Services/Entities/UpdateEntityService.h"
 #include "Runtime/Services/Factories/LocationFactory.h"
 #include "Runtime/Services/Factories/PopupFactory.h"
@@ -19,10 +20,20 @@
 #include "Runtime/Services/Input/UIElementInteractor.h"
 #include "Runtime/Services/LoadingOperations/LoadingScreenProvider.h"
 #include "Runtime/Services/SDK/SDKService.h"
+#include "Runtime/Services/SaveLoad/DataServices/LocationDataService.h"
+#include "Runtime/Services/SaveLoad/DataServices/PlayerDataService.h"
+#include "Runtime/Services/SaveLoad/DataServices/TutorialDataService.h"
+#include "Runtime/Services/SaveLoad/DataServices/UpgradeDataService.h"
+#include "Runtime/Services/SaveLoad/Migrations/MigrationDataManager.h"
+#include "Runtime/Services/SaveLoad/Repository/FileRepository.h"
+#include "Runtime/Services/SaveLoad/SaveLoadManager.h"
+#include "Runtime/Services/SaveLoad/SaveLoadProviders/SaveLoadProviders.h"
+#include "Runtime/Services/SaveLoad/SavingScheduler.h"
 #include "Runtime/Services/Scenes/SceneService.h"
 #include "Runtime/Services/Spawner/ItemGenerator.h"
 #include "Runtime/Services/TimeUtil/TimeService.h"
 #include "Runtime/Services/Tutorials/TutorialService.h"
+#include "Runtime/Util/GameStatsCalculator.h"
 
 namespace fenceline {
 
@@ -59,18 +70,18 @@ void GameLifetimeScope::Components(Container& container) const {
 // anything that it reads from is disposed.
 void GameLifetimeScope::Services(Container& container) {
     container.RegisterEntryPoint<TouchInputService>().As<IInputService, IInputCheckApplicationFocus>();
-    // JOIN: container.Register<MigrationDataManager>().As<IMigrationDataProvider>();
-    // JOIN: container.Register<SaveLoadManager>().As<ISaveLoadService>();
-    // JOIN: container.RegisterEntryPoint<SavingScheduler>().As<ISaveDataScheduler>();
-    // JOIN: container.Register<FileRepository>().As<IRepository>();
-    // JOIN: container.Register<TutorialSaveLoadProvider>().As<ISaveLoader>();
-    // JOIN: container.Register<PlayerStatsSaveLoadProvider>().As<ISaveLoader>();
-    // JOIN: container.Register<LocationSaveLoadProvider>().As<ISaveLoader>();
-    // JOIN: container.Register<UpgradeStoreDataSaveLoadProvider>().As<ISaveLoader>();
-    // JOIN: container.Register<TutorialDataService>().As<ITutorialDataService>();
-    // JOIN: container.Register<PlayerDataService>().As<IPlayerDataService>();
-    // JOIN: container.Register<LocationDataService>().As<ILocationDataService>();
-    // JOIN: container.Register<UpgradeDataService>().As<IUpgradeDataService>();
+    container.Register<MigrationDataManager>().As<IMigrationDataProvider>();
+    container.Register<SaveLoadManager>().As<ISaveLoadService>();
+    container.RegisterEntryPoint<SavingScheduler>().As<ISaveDataScheduler>();
+    container.Register<FileRepository>().As<IRepository>();
+    container.Register<TutorialSaveLoadProvider>().As<ISaveLoader>();
+    container.Register<PlayerStatsSaveLoadProvider>().As<ISaveLoader>();
+    container.Register<LocationSaveLoadProvider>().As<ISaveLoader>();
+    container.Register<UpgradeStoreDataSaveLoadProvider>().As<ISaveLoader>();
+    container.Register<TutorialDataService>().As<ITutorialDataService>();
+    container.Register<PlayerDataService>().As<IPlayerDataService>();
+    container.Register<LocationDataService>().As<ILocationDataService>();
+    container.Register<UpgradeDataService>().As<IUpgradeDataService>();
     container.Register<SDKService>().As<ISdkServices>();
     container.Register<LoadingScreenProvider>().As<ILoadingScreenProvider>();
     container.RegisterEntryPoint<PlayerController>().As<IPlayerController, IGameContext, IGameStateSwitcher>();
@@ -81,9 +92,9 @@ void GameLifetimeScope::Services(Container& container) {
     // JOIN: container.Register<SelectWorldItemProvider<ResourceSourceBase>>();
     // JOIN: container.Register<StatsService>().As<IStatsService, IStatsViewModel>();
     // JOIN: container.Register<TapOutsideUIService>().As<ITapOutsideUIService>();
-    // JOIN: container.Register<GameStatsCalculator>();
+    container.Register<GameStatsCalculator>();
     container.Register<CustomDI>();
-    // JOIN: container.Register<GameConfigService>().As<IConfigService>();
+    container.Register<GameConfigService>().As<IConfigService>();
     // JOIN: container.Register<UIBinder>().As<IUIBinder>();
     // JOIN: container.Register<GameCheatsService>().As<IGameCheatsService>();
     // JOIN: container.Register<CustomerOrderGenerator>().As<IOrderGenerator>();
@@ -95,19 +106,20 @@ void GameLifetimeScope::Services(Container& container) {
     // JOIN: container.Register<WidgetTrackingService>().As<IWidgetTrackingService>();
     container.Register<SceneService>().As<ISceneService>();
     container.Register<GamePauseService>().As<IGamePauseService>();
-    // JOIN: container.Register<BattleFieldController>().As<IBattleField, IBattleFieldViewModel, IDebugBattleFieldController>();
-    // JOIN: container.Register<HudEventMediator>().As<IHudMenuEventObserver, IHudMenuEventReceiver>();
+    // JOIN: container.Register<BattleFieldController>().As<IBattleField, IBattleFieldViewModel,
+    // IDebugBattleFieldController>(); JOIN: container.Register<HudEventMediator>().As<IHudMenuEventObserver,
+    // IHudMenuEventReceiver>();
     container.Register<OverviewCameraTargetMover>().As<IOverviewCameraTargetMover>();
-    // JOIN: container.Register<UpgradeItemController>().As<IUpgradeItemService, IUpgradeItemViewModel, IUpgradeDataWorker>();
-    // JOIN: container.Register<WindowManager>();
-    // JOIN: container.Register<UpgradeCharacterManager>().As<IUpgradeCharacterModel>();
-    // JOIN: container.Register<ProductionOrderHub>().As<IProductionOrderHub, IProductionOrderService>();
-    // JOIN: container.Register<GlobalBoosterService>().As<IGlobalBoosterService, IGlobalBoosterDataWorker>();
-    // JOIN: container.Register<WeaponStatsModifierService>().As<IWeaponStatsModifierService>();
-    // JOIN: container.Register<QuestManager>().As<IQuestManager, IQuestManagerDataWorker, IQuestManagerViewModel, ITutorQuestManager>();
-    // JOIN: container.Register<QuestWorkerFactory>();
-    // JOIN: container.Register<SkillSystem>().As<ISkillSystem, ISkillSystemDataWorker, ISkillSystemViewModel, ITutorialSkillSystem>();
-    // JOIN: container.Register<SkillWorkerFactory>();
+    // JOIN: container.Register<UpgradeItemController>().As<IUpgradeItemService, IUpgradeItemViewModel,
+    // IUpgradeDataWorker>(); JOIN: container.Register<WindowManager>(); JOIN:
+    // container.Register<UpgradeCharacterManager>().As<IUpgradeCharacterModel>(); JOIN:
+    // container.Register<ProductionOrderHub>().As<IProductionOrderHub, IProductionOrderService>(); JOIN:
+    // container.Register<GlobalBoosterService>().As<IGlobalBoosterService, IGlobalBoosterDataWorker>(); JOIN:
+    // container.Register<WeaponStatsModifierService>().As<IWeaponStatsModifierService>(); JOIN:
+    // container.Register<QuestManager>().As<IQuestManager, IQuestManagerDataWorker, IQuestManagerViewModel,
+    // ITutorQuestManager>(); JOIN: container.Register<QuestWorkerFactory>(); JOIN:
+    // container.Register<SkillSystem>().As<ISkillSystem, ISkillSystemDataWorker, ISkillSystemViewModel,
+    // ITutorialSkillSystem>(); JOIN: container.Register<SkillWorkerFactory>();
 }
 
 void GameLifetimeScope::Factories(Container& container) {

@@ -9,6 +9,11 @@
 namespace fenceline {
 
 void MonkeyPlayer::Act() {
+    if (_leavesMidGesture && (!_session.finger.IsBusy() || _random.Value() < 0.2f)) {
+        _leavesMidGesture = false;
+        _isAway = true;
+        _session.SetFocus(false);
+    }
     if (_session.finger.IsBusy())
         return;
     if (_secondTap) {
@@ -30,9 +35,7 @@ void MonkeyPlayer::Improvise() {
     switch (_random.Range(0, 16)) {
     case 0:
         _session.finger.Begin(drag);
-        _session.Step();
-        _session.SetFocus(false);
-        _isAway = true;
+        _leavesMidGesture = true;
         break;
     case 1: _session.finger.Begin({drag.from, drag.to, drag.seconds, true}); break;
     case 2: _session.finger.Begin({point, point, _random.Range(0.3f, 2.0f)}); break;
@@ -52,10 +55,12 @@ Vector2 MonkeyPlayer::TemptingPoint() {
         return AnyPoint();
     std::vector<Vector2> points;
     for (const Component* component : _session.FindAll<Component>())
-        if (dynamic_cast<const IPointerDownHandler*>(component) || dynamic_cast<const IPointerClickHandler*>(component) || dynamic_cast<const IInteractable*>(component))
+        if (dynamic_cast<const IPointerDownHandler*>(component) ||
+            dynamic_cast<const IPointerClickHandler*>(component) || dynamic_cast<const IInteractable*>(component))
             if (const Vector2 point = ScreenPointOf(component->Object()); IsOnScreen(point))
                 points.push_back(point);
-    return points.empty() ? AnyPoint() : points[static_cast<std::size_t>(_random.Range(0, static_cast<int>(points.size())))];
+    return points.empty() ? AnyPoint()
+                          : points[static_cast<std::size_t>(_random.Range(0, static_cast<int>(points.size())))];
 }
 
 } // namespace fenceline

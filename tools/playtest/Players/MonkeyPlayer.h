@@ -24,6 +24,7 @@ private:
     RandomGenerator _random;
     double _nextMove = 0;
     std::optional<Vector2> _secondTap;
+    bool _leavesMidGesture = false;
     bool _isAway = false;
 };
 

@@ -1,21 +1,22 @@
 #include "Runtime/Services/Factories/LocationFactory.h"
 
 #include "Engine/Core/Random.h"
+#include "Runtime/DI/CustomDI.h"
 #include "Runtime/Data/Configs/FactoryConfig.h"
+#include "Runtime/Data/Configs/LevelConfig.h"
+#include "Runtime/Gameplay/Map/MapController.h"
 #include "Runtime/Gameplay/Resources/LootCoin.h"
 #include "Runtime/Gameplay/Tag/WorldTag.h"
+#include "Runtime/Services/Configs/IConfigService.h"
 
 namespace fenceline {
 
 IMapController& LocationFactory::SpawnMap(int /*mapIndex*/) {
-    /* JOIN:
-        const MapCollections& location = _resolver.Resolve<IConfigService>().GetCurrentMapConfig();
-        MapController& map = Instantiate(location.MapTemplate, &_world.GetTransform());
-        map.Object().InjectAll(_resolver);
-        _customDI.Register<IMapController>(map);
-        return map;
-    */
-    Unbuilt();
+    const MapCollections& location = _resolver.Resolve<IConfigService>().GetCurrentMapConfig();
+    MapController& map = Instantiate(location.MapTemplate, &_world.GetTransform());
+    map.Object().InjectAll(_resolver);
+    _customDI.Register<IMapController>(map);
+    return map;
 }
 
 PackedBoxController& LocationFactory::SpawnPackedBox(const Vector3& spawnPoint) {

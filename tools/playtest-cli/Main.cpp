@@ -22,22 +22,27 @@ struct Request {
         common.AddTo(command);
         command.add_option("--seed", playtest.session.game.engine.seed);
         command.add_option("--fps", playtest.session.framesPerSecond)->check(CLI::Range(10, 1000));
-        command.add_option("--location", location, "Begin there, with the tutorial done")->check(CLI::NonNegativeNumber);
-        command.add_option("--player", playtest.player)->check(CLI::IsMember({"idle", "sensible", "monkey", "wayward"}));
+        command.add_option("--location", location, "Begin there, with the tutorial done")
+            ->check(CLI::NonNegativeNumber);
+        command.add_option("--player", playtest.player)
+            ->check(CLI::IsMember({"idle", "sensible", "monkey", "wayward"}));
         command.add_option("--until", goal, "boot, tutorial, result, wins:N or seconds:S; a script runs after it");
         command.add_option("--give-up", giveUp, "Seconds of the player's clock");
         command.add_option("--horde", playtest.horde, "Keep this many zombies on the field, and the fence standing");
         command.add_flag("--render", playtest.drawsEveryFrame, "Draw every frame offscreen");
         command.add_option("--shots", playtest.shotsFolder, "Write screenshots to this folder");
         command.add_option("--shot-every", playtest.shotEvery, "Seconds")->check(CLI::PositiveNumber);
-        command.add_option("--script", script, "wait S, tap X Y, hold X Y S, drag X0 Y0 X1 Y1 S, focus 0|1, shot FILE, state")
+        command
+            .add_option("--script", script,
+                        "wait S, tap X Y, hold X Y S, drag X0 Y0 X1 Y1 S, focus 0|1, shot FILE, state")
             ->check(CLI::ExistingFile | CLI::IsMember({"-"}));
     }
 };
 
 int Run(Request request) {
     std::optional<TemporaryFolder> temporary;
-    const std::filesystem::path dataFolder = request.common.dataFolder.empty() ? temporary.emplace().Path() : request.common.dataFolder;
+    const std::filesystem::path dataFolder =
+        request.common.dataFolder.empty() ? temporary.emplace().Path() : request.common.dataFolder;
     request.playtest.session.game.engine.dataFolder = dataFolder;
     request.playtest.session.size = request.common.size;
     if (request.location)
