@@ -1,6 +1,7 @@
 #include "Runtime/Services/Factories/UIElementFactory.h"
 
 #include "Runtime/Data/Configs/FactoryConfig.h"
+#include "Runtime/Gameplay/Characters/View/CharacterStatusWidget.h"
 #include "Runtime/Gameplay/UI/Reward/CurrencyItemUI.h"
 #include "Runtime/Gameplay/UI/Widget/AlertWidget.h"
 #include "Runtime/Gameplay/UI/Windows/UIWindowBase.h"
@@ -39,10 +40,7 @@ BigProductZoneWidget& UIElementFactory::GetBigProductZoneWidget() {
 }
 
 CharacterStatusWidget& UIElementFactory::CreateCharacterStatusWidget(Transform& parent) {
-    /* JOIN:
-        return CenterIn(parent, Take(_config.UIItems.Widget.CharacterStatusWidgetTemplate, "CharacterWidget_POOL", 10));
-    */
-    Unbuilt();
+    return CenterIn(parent, Take(_config.UIItems.Widget.CharacterStatusWidgetTemplate, "CharacterWidget_POOL", 10));
 }
 
 ResourceSourceWidget& UIElementFactory::GetMineWidget() {

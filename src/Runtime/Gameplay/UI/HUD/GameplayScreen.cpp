@@ -1,5 +1,6 @@
 #include "Runtime/Gameplay/UI/HUD/GameplayScreen.h"
 
+#include "Runtime/Gameplay/Characters/View/CharacterStatusWidgetUpdateController.h"
 #include "Runtime/Gameplay/Resources/StatsViewController.h"
 #include "Runtime/Gameplay/UI/HUD/HudButtonsController.h"
 #include "Runtime/Gameplay/UI/Level/ShowLevelInfoPanel.h"
@@ -26,11 +27,9 @@ void GameplayScreen::Construct(IObjectResolver& resolver, IItemGenerator& itemGe
 }
 
 void GameplayScreen::Init() {
-    /* JOIN:
     _characterStatusWidgetController = std::make_unique<CharacterStatusWidgetUpdateController>(
         *_itemGenerator, WidgetLayer_0(), [this](IUpdatableWidget& widget) { _widgets.push_back(&widget); },
         [this](IUpdatableWidget& widget) { RemoveWidget(widget); });
-    */
     _authored.statsView->Init(*_resolver);
     // JOIN: _authored.battleFieldStateView->Init(*_resolver);
     _authored.hudButtonController->Init(*_resolver);
@@ -44,7 +43,7 @@ void GameplayScreen::Init() {
 
 void GameplayScreen::Clear() {
     _isCanUpdate = false;
-    // JOIN: _characterStatusWidgetController->Dispose();
+    _characterStatusWidgetController->Dispose();
     for (IUpdatableWidget* widget : std::exchange(_widgets, {}))
         widget->Clear();
     // JOIN: _authored.upgradePanel->Clear();
@@ -65,8 +64,7 @@ void GameplayScreen::OnLateFrame() {
 IRewardProvider& GameplayScreen::RewardProvider() const { return *_authored.rewardAnimationProvider; }
 
 void GameplayScreen::BindCharacterWithView(ICharacterStatusInfo& character) {
-    (void)character; // JOIN: delete this line
-    // JOIN: _characterStatusWidgetController->Bind(character);
+    _characterStatusWidgetController->Bind(character);
 }
 
 void GameplayScreen::BindBattleStateWithView(IFenceViewModel& fence) {

@@ -92,7 +92,7 @@ private:
     IConfigService* _configService = nullptr;
     IGamePauseService* _pauseService = nullptr;
     std::vector<IUpdatableWidget*> _widgets;
-    // JOIN: std::unique_ptr<CharacterStatusWidgetUpdateController> _characterStatusWidgetController;
+    std::unique_ptr<CharacterStatusWidgetUpdateController> _characterStatusWidgetController;
     bool _isCanUpdate = false;
 };
 

@@ -1,0 +1,31 @@
+#include "Content/Characters/StatusWidgetTemplate.h"
+
+#include "Content/UI/Kit.h"
+#include "Engine/Assets/Assets.h"
+#include "Runtime/Data/Configs/ProductZoneInfoConfig.h"
+#include "Runtime/Gameplay/Characters/View/CharacterStatusWidget.h"
+
+namespace fenceline {
+
+CharacterStatusWidget& StatusWidgetTemplate(SceneObject& root) {
+    RectTransform& widget = Kit::Root(root, "CharacterStatus", Kit::At(0, 0, 0, 0));
+    const Placement bubble = Kit::At(0, 52, 92, 84);
+    const Placement icon = Placement::Fill(Edges::All(10));
+
+    RectTransform& order = Kit::Bubble(widget, bubble).GetRect();
+    RectTransform& product = Kit::Bubble(widget, bubble).GetRect();
+    return root.AddComponent<CharacterStatusWidget>({
+        .hpBar = &Kit::HealthBar(widget, Kit::At(0, 4, 76, 20), Theme::RED),
+        .customerRequestView = &order.Object(),
+        .customerRequestProductIcon = &Kit::Icon(order, "", icon),
+        .customerRequestProductCount =
+            &Kit::Label(order, "", Kit::At(Anchor::BOTTOM_RIGHT, -6, 12, 48, 48), Style::BOLD.Sized(36)),
+        // As large as the bubbles, so that it covers the product's while a seller puts it down.
+        .workProgressBar = &Kit::RadialBar(widget, Kit::At(0, 52, 104, 104)),
+        .sellerProductView = &product.Object(),
+        .sellerProductIcon = &Kit::Icon(product, "", icon),
+        .productConfig = &Assets::Get<ProductZoneInfoConfig>("products"),
+    });
+}
+
+} // namespace fenceline
