@@ -1,5 +1,6 @@
 #include "Content/Catalogue.h"
 
+#include "Content/Shop/ShopTemplates.h"
 #include "Content/UI/Hud.h"
 
 namespace fenceline {
@@ -13,7 +14,7 @@ void FillCatalogue([[maybe_unused]] FactoryConfig& catalogue) {
 
     // JOIN: AddYardTemplates(catalogue);
 
-    // JOIN: AddShopTemplates(catalogue);
+    AddShopTemplates(catalogue);
 
     // JOIN: AddWeaponTemplates(catalogue);
 

@@ -1,5 +1,6 @@
 #include "Content/UI/Hud.h"
 
+#include "Content/Shop/ShopTemplates.h"
 #include "Content/UI/DevelopmentPanelTemplate.h"
 #include "Content/UI/HudLayout.h"
 #include "Content/UI/Kit.h"
@@ -30,6 +31,7 @@
 #include "Runtime/Gameplay/UI/Util/SafeAreaTopResizer.h"
 #include "Runtime/Gameplay/UI/Widget/AlertWidget.h"
 #include "Runtime/Gameplay/UI/Windows/BattleResultWindows.h"
+#include "Runtime/Services/Boosters/View/LocalBoosterViewController.h"
 
 namespace fenceline {
 
@@ -58,7 +60,7 @@ HudButtonsController& AddHudButtons(RectTransform& panels) {
     RectTransform& buttons = panels.AddChild("Buttons");
     return buttons.Object().AddComponent<HudButtonsController>({
         .upgradeMenuButton = &AddShopButton(buttons),
-        // JOIN: .speedUpButton = &AddSpeedUpButton(buttons), in HudLayout::SPEED_UP
+        .speedUpButton = &AddSpeedUpButton(buttons),
     });
 }
 
@@ -91,7 +93,7 @@ void AddGameplayScreen(RectTransform& canvas) {
     // JOIN: parts.questViewController = &AddQuestCard(panels); in HudLayout::QUEST
     // JOIN: parts.skillViewController = &AddSkillColumn(panels); in HudLayout::SKILLS
     parts.hudButtonController = &AddHudButtons(panels);
-    // JOIN: parts.localBoosterViewController = &panels.Object().AddComponent<LocalBoosterViewController>();
+    parts.localBoosterViewController = &panels.Object().AddComponent<LocalBoosterViewController>();
     UIButton& settingsButton = IconButton(panels, "SettingsButton", "gear", HudLayout::SETTINGS);
     parts.statsView = &AddCoinCounter(panels);
 

@@ -5,6 +5,7 @@
 #include "Runtime/Gameplay/UI/Reward/CurrencyItemUI.h"
 #include "Runtime/Gameplay/UI/Widget/AlertWidget.h"
 #include "Runtime/Gameplay/UI/Windows/UIWindowBase.h"
+#include "Runtime/Gameplay/UpgradeSystem/View/UpgradeViewItem.h"
 
 namespace fenceline {
 namespace {
@@ -88,10 +89,7 @@ ResourceUIView& UIElementFactory::CreateResourceUiView(Transform& parent) {
 }
 
 UpgradeViewItem& UIElementFactory::GetUpgradeViewItem(Transform& parent) {
-    /* JOIN:
-        return AddRow(parent, Take(_config.UIItems.UpgradeViewItemTemplate, "UpgradeViewItem_POOL", 10));
-    */
-    Unbuilt();
+    return AddRow(parent, Take(_config.UIItems.UpgradeViewItemTemplate, "UpgradeViewItem_POOL", 10));
 }
 
 ProductDispensingPointWidget& UIElementFactory::GetProductDispensingPointWidget() {

@@ -7,6 +7,7 @@
 #include "Runtime/Gameplay/UI/Reward/IRewardTarget.h"
 #include "Runtime/Gameplay/UI/Reward/RewardAnimationProvider.h"
 #include "Runtime/Gameplay/UI/Widget/IUpdatableWidget.h"
+#include "Runtime/Services/Boosters/View/LocalBoosterViewController.h"
 #include "Runtime/Services/Configs/IConfigService.h"
 #include "Runtime/Services/GamePause/IGamePauseService.h"
 
@@ -35,7 +36,7 @@ void GameplayScreen::Init() {
     _authored.hudButtonController->Init(*_resolver);
     // JOIN: _authored.upgradePanel->Init(*_resolver);
     _authored.rewardAnimationProvider->Init(*_itemGenerator, Object().FindAllInChildren<IRewardTarget>());
-    // JOIN: _authored.localBoosterViewController->Init(*_resolver);
+    _authored.localBoosterViewController->Init(*_resolver);
     // JOIN: _authored.questViewController->Init(*_resolver);
     // JOIN: _authored.skillViewController->Init(*_resolver);
     _isCanUpdate = true;
@@ -83,8 +84,7 @@ void GameplayScreen::BindBattleStateWithView(IBattleFieldViewModel& battleField)
 }
 
 void GameplayScreen::BindLocalBoosterModelWithView(ILocalBoosterViewModel& booster) {
-    (void)booster; // JOIN: delete this line
-    // JOIN: _authored.localBoosterViewController->Bind(booster);
+    _authored.localBoosterViewController->Bind(booster);
 }
 
 void GameplayScreen::BindQuestManagerWithUI(IQuestManagerViewModel& quests) {

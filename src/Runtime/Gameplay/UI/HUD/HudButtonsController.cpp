@@ -2,13 +2,13 @@
 
 #include "Runtime/DI/CustomDI.h"
 #include "Runtime/Gameplay/UI/Elements/HudButton.h"
-// JOIN: #include "Runtime/Services/Boosters/SpeedUpButton.h"
+#include "Runtime/Services/Boosters/View/SpeedUpButton.h"
 
 namespace fenceline {
 
 void HudButtonsController::OnCreate() {
     Relay(UpgradeMenuButton(), PressUpgradeMenuButtonEvent);
-    // JOIN: Relay(GetSpeedUpButton(), PressSpeedUpButtonEvent);
+    Relay(GetSpeedUpButton(), PressSpeedUpButtonEvent);
 }
 
 void HudButtonsController::Init(IObjectResolver& resolver) {

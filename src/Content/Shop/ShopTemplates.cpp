@@ -1,0 +1,96 @@
+#include "Content/Shop/ShopTemplates.h"
+
+#include "Content/UI/HudLayout.h"
+#include "Content/UI/Kit.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/LayoutGroup.h"
+#include "Engine/UI/ScrollList.h"
+#include "Runtime/Data/Configs/FactoryConfig.h"
+#include "Runtime/Gameplay/UpgradeSystem/View/UpgradeMenuViewController.h"
+#include "Runtime/Gameplay/UpgradeSystem/View/UpgradeViewItem.h"
+#include "Runtime/Services/Boosters/View/SpeedUpButton.h"
+
+namespace fenceline {
+
+using namespace Kit;
+
+namespace {
+
+UpgradeViewItem& RowTemplate(SceneObject& root) {
+    RectTransform& row = Root(root, "ShopRow", At(0, 0, 916, 176));
+    Backing(row, Placement::Fill(), Face::CARD);
+    RectTransform& frame =
+        Backing(row, At(Anchor::LEFT, 94, 3, 144, 138), Face::ROUNDED, Color::Hex(0xcfe9ff)).GetRect();
+    const auto [buyButton, price] = PriceButton(row, "BuyButton", At(Anchor::RIGHT, -136, 2, 232, 124));
+    return root.AddComponent<UpgradeViewItem>({
+        .icon = &Icon(frame, "", Placement::Fill(Edges::All(5))),
+        .title = &Label(row, "", Placement::Fill({186, 20, 264, 92}), Style::PLAIN.Sized(46).Left()),
+        .description = &Label(row, "", Placement::Fill({186, 82, 264, 30}), Style::NOTE.Sized(33).Left()),
+        .price = &price,
+        .buyButton = &buyButton,
+    });
+}
+
+SceneObject& AddSoldOutMessage(RectTransform& shelf) {
+    RectTransform& message = shelf.AddChild("SoldOut");
+    Icon(message, "trophy", At(0, 120, 260, 260));
+    Label(message, "All upgrades bought!", At(0, -90, 800, 100), Style::PLAIN.Sized(60).Colored(Theme::COCOA));
+    return message.Object();
+}
+
+/// It grows with the screen. The shortest still shows five rows, and leaves the coin counter in sight.
+UpgradeMenuViewController& WindowTemplate(SceneObject& root) {
+    RectTransform& window = Root(root, "ShopWindow", Placement::Fill());
+    root.AddComponent<CanvasGroup>();
+    Image& background = Wash(window, "Background", Theme::DIM.WithAlpha(0.45f));
+
+    RectTransform& panel = Panel(window, {{0.5f, 0.05f}, {0.5f, 0.84f}, Anchor::CENTER, {}, {1016, 0}}).GetRect();
+    RectTransform& shelf = Backing(panel, Placement::Fill({32, 96, 32, 44}), Face::INSET).GetRect();
+    RectTransform& list = shelf.AddChild("List", Placement::Fill({0, 10, 0, 6}));
+    RectTransform& rows = list.AddChild("Rows", Placement::Band(1, 0));
+    list.Object().AddComponent<ScrollList>({.content = &rows});
+    Ribbon(panel, "SHOP", At(Anchor::TOP, 0, -8, 640, 170), Face::GOLD_RIBBON);
+
+    return root.AddComponent<UpgradeMenuViewController>({
+        .window = {.closeButton = &CloseButton(panel), .container = &panel.GetTransform()},
+        .content = &rows.GetTransform(),
+        .bg = &background.GetRect(),
+        .closePanelBG = &background.Object().AddComponent<Button>(),
+        .competedMsg = &AddSoldOutMessage(shelf),
+        .layoutGroup = &rows.Object().AddComponent<LayoutGroup>(
+            {.spacing = 10, .padding = Edges::All(10), .alignment = Anchor::TOP}),
+        .contentSizeFitter = &rows.Object().AddComponent<ContentSizeFitter>({.fitsHeight = true}),
+    });
+}
+
+} // namespace
+
+SpeedUpButton& AddSpeedUpButton(RectTransform& panels) {
+    RectTransform& button = panels.AddChild("SpeedUpButton", HudLayout::SPEED_UP);
+    RectTransform& dial = Icon(button, "ui/disc", At(0, 24, 128, 128), Theme::INK).GetRect();
+    const Placement ring = Placement::Fill(Edges::All(6));
+    Icon(dial, "ui/ring", ring, Theme::SLATE);
+    Image& charge =
+        dial.AddChild("Charge", ring)
+            .Object()
+            .AddComponent<Image>({.sprite = Art("ui/ring"), .color = Theme::GREEN, .fill = ImageFill::Radial});
+    Icon(dial, "lightning", At(0, 0, 84, 84));
+    RectTransform& tag = Backing(button, At(Anchor::TOP_LEFT, 22, -6, 112, 56), Face::PLATE).GetRect();
+
+    return button.Object().AddComponent<SpeedUpButton>({
+        .hudButton = {.button = ButtonFace(button, Face::PURPLE)},
+        .root = &dial.GetTransform(),
+        .popupPoint = &button.AddChild("PopupPoint", At(Anchor::TOP_LEFT, -80, 30, 0, 0)).GetTransform(),
+        .scale = &charge,
+        .title = &Label(button, "", At(0, -58, 184, 52), Style::BOLD.Sized(32)),
+        .durationBoostTime = &Label(tag, "", Placement::Fill({6, 0, 6, 2}), Style::BOLD.Sized(36)),
+    });
+}
+
+void AddShopTemplates(FactoryConfig& catalogue) {
+    catalogue.UIItems.UpgradeViewItemTemplate = RowTemplate;
+    catalogue.UIItems.Windows.push_back(WindowItem::Of<UpgradeMenuViewController>(WindowTemplate));
+}
+
+} // namespace fenceline

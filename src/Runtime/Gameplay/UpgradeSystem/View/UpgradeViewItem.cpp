@@ -1,0 +1,26 @@
+#include "Runtime/Gameplay/UpgradeSystem/View/UpgradeViewItem.h"
+
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Runtime/Gameplay/UI/Elements/UIButton.h"
+#include "Runtime/Util/Extensions/SumExtensions.h"
+
+namespace fenceline {
+
+void UpgradeViewItem::OnCreate() {
+    _authored.buyButton->PressButtonEvent.Subscribe(this, [this] { PressBuyButtonEvent.Raise(*this); });
+}
+
+Vector3 UpgradeViewItem::BuyButtonPosition() const { return _authored.buyButton->GetTransform().Position(); }
+
+void UpgradeViewItem::SetData(int id, const Sprite* icon, std::string_view title, std::string_view description,
+                              int price, bool isInteractableButton) {
+    _id = id;
+    _authored.icon->SetSprite(icon);
+    _authored.title->SetText(title);
+    _authored.description->SetText(description);
+    _authored.price->SetText(SumExtensions::GetPriceCoins(price));
+    _authored.buyButton->SetInteractable(isInteractableButton);
+}
+
+} // namespace fenceline
