@@ -3,6 +3,7 @@
 #include "Content/Catalogue.h"
 #include "Content/Map/MapTemplate.h"
 #include "Content/Scenes.h"
+#include "Content/UI/LoadingScreenTemplate.h"
 #include "Runtime/Data/Configs/MainConfig.h"
 
 namespace fenceline {
@@ -11,7 +12,7 @@ namespace {
 std::unique_ptr<const MainConfig> LoadConfig(const Game::Options& options) {
     auto config = std::make_unique<MainConfig>(LoadMainConfig());
     FillCatalogue(config->Factory);
-    // JOIN: config->LoadingScreen.LoadingScreenTemplate = BuildLoadingScreen;
+    config->LoadingScreen.LoadingScreenTemplate = BuildLoadingScreen;
     for (MapCollections& location : config->Level.Maps)
         location.MapTemplate = LoadMapTemplate(location.Folder);
     if (options.adjustConfig)

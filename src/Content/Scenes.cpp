@@ -1,5 +1,6 @@
 #include "Content/Scenes.h"
 
+#include "Content/UI/Hud.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Audio/SoundClip.h"
@@ -7,6 +8,7 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/FollowCamera.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/Template.h"
 #include "Runtime/Boot/AppStartup.h"
 #include "Runtime/DI/BootLifetimeScope.h"
 #include "Runtime/DI/GameLifetimeScope.h"
@@ -18,7 +20,6 @@
 #include "Runtime/Gameplay/GameStartup.h"
 #include "Runtime/Gameplay/Tag/WorldTag.h"
 #include "Runtime/Services/Audio/AudioManager.h"
-#include "Runtime/Services/Input/UIElementInteractor.h"
 
 namespace fenceline {
 namespace {
@@ -61,8 +62,7 @@ void BuildGameScene(const MainConfig& config) {
 
     // JOIN: BuildScreenDamage(SceneObject::Create("ScreenDamage"));
 
-    // JOIN: BuildHud(SceneObject::Create("HUD")); in place of the next line
-    SceneObject::Create("HUD").AddComponent<UIElementInteractor>();
+    Instantiate<HUDManager>(BuildHud);
 }
 
 /// What every location has in common: solid ground, and what meets what on it.

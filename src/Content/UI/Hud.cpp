@@ -32,6 +32,7 @@
 #include "Runtime/Gameplay/UI/Widget/AlertWidget.h"
 #include "Runtime/Gameplay/UI/Windows/BattleResultWindows.h"
 #include "Runtime/Services/Boosters/View/LocalBoosterViewController.h"
+#include "Runtime/Services/Input/UIElementInteractor.h"
 
 namespace fenceline {
 
@@ -137,7 +138,7 @@ AlertWidget& AlertWidgetTemplate(SceneObject& root) {
 HUDManager& BuildHud(SceneObject& root) {
     RectTransform& rect = Root(root, "HUD", Placement::Centered(Screen::Get().Size()));
     Canvas& canvas = root.AddComponent<Canvas>();
-    // JOIN: root.AddComponent<UIElementInteractor>();
+    root.AddComponent<UIElementInteractor>();
 
     AddGameplayScreen(rect);
     // JOIN: AddTutorialScreen(rect);

@@ -6,8 +6,19 @@
 #include "Runtime/Gameplay/Cameras/VirtualCameraController.h"
 #include "Runtime/Gameplay/GameStartup.h"
 #include "Runtime/Gameplay/Player/PlayerController.h"
+#include "Runtime/Gameplay/Resources/StatsService.h"
 #include "Runtime/Gameplay/Tag/WorldTag.h"
+#include "Runtime/Gameplay/UI/HUD/GameplayScreen.h"
+#include "Runtime/Gameplay/UI/HUD/HUDManager.h"
+#include "Runtime/Gameplay/UI/HUD/HudEventMediator.h"
+#include "Runtime/Gameplay/UI/HUD/UIBinder.h"
+#include "Runtime/Gameplay/UI/Popup/PopupManager.h"
+#include "Runtime/Gameplay/UI/Util/TapOutsideUIService.h"
+#include "Runtime/Gameplay/UI/Widget/WidgetTrackingService.h"
+#include "Runtime/Gameplay/UI/Windows/WindowManager.h"
+#include "Runtime/Services/Cheats/GameCheatsService.h"
 #include "Runtime/Services/Configs/GameConfigService.h"
+#include "Runtime/Services/Development/DevelopmentPanel.h"
 #include "Runtime/Services/Entities/UpdateEntityService.h"
 #include "Runtime/Services/Factories/LocationFactory.h"
 #include "Runtime/Services/Factories/PopupFactory.h"
@@ -19,6 +30,7 @@
 #include "Runtime/Services/Input/TouchInputService.h"
 #include "Runtime/Services/Input/UIElementInteractor.h"
 #include "Runtime/Services/LoadingOperations/LoadingScreenProvider.h"
+#include "Runtime/Services/Rewards/RewardManager.h"
 #include "Runtime/Services/SDK/SDKService.h"
 #include "Runtime/Services/SaveLoad/DataServices/LocationDataService.h"
 #include "Runtime/Services/SaveLoad/DataServices/PlayerDataService.h"
@@ -56,11 +68,11 @@ void GameLifetimeScope::Configs(Container& container) const {
 
 void GameLifetimeScope::Components(Container& container) const {
     RegisterComponent<GameStartup>(container).As<IDevGameStartup>();
-    // JOIN: RegisterComponent<HUDManager>(container).As<IHUDManager, IHudScreenManager>();
-    // JOIN: RegisterComponent<DevelopmentPanel>(container);
+    RegisterComponent<HUDManager>(container).As<IHUDManager, IHudScreenManager>();
+    RegisterComponent<DevelopmentPanel>(container);
     RegisterComponent<UIElementInteractor>(container);
-    // JOIN: RegisterComponent<GameplayScreen>(container).As<IGameplayScreen, ITutorGameplayScreen>();
-    // JOIN: RegisterComponent<PopupManager>(container).As<IPopupManager>();
+    RegisterComponent<GameplayScreen>(container).As<IGameplayScreen, ITutorGameplayScreen>();
+    RegisterComponent<PopupManager>(container).As<IPopupManager>();
     RegisterComponent<WorldTag>(container);
     RegisterComponent<VirtualCameraController>(container).As<IGameCamera>();
     // JOIN: RegisterComponent<ScreenDamageVfxController>(container);
@@ -90,36 +102,35 @@ void GameLifetimeScope::Services(Container& container) {
     // JOIN: container.RegisterEntryPoint<LocalBoosterWorker>().As<ILocalBoosterService, ILocalBoosterViewModel>();
     // JOIN: container.Register<SelectWorldItemProvider<ProductZone>>();
     // JOIN: container.Register<SelectWorldItemProvider<ResourceSourceBase>>();
-    // JOIN: container.Register<StatsService>().As<IStatsService, IStatsViewModel>();
-    // JOIN: container.Register<TapOutsideUIService>().As<ITapOutsideUIService>();
+    container.Register<StatsService>().As<IStatsService, IStatsViewModel>();
+    container.Register<TapOutsideUIService>().As<ITapOutsideUIService>();
     container.Register<GameStatsCalculator>();
     container.Register<CustomDI>();
     container.Register<GameConfigService>().As<IConfigService>();
-    // JOIN: container.Register<UIBinder>().As<IUIBinder>();
-    // JOIN: container.Register<GameCheatsService>().As<IGameCheatsService>();
+    container.Register<UIBinder>().As<IUIBinder>();
+    container.Register<GameCheatsService>().As<IGameCheatsService>();
     // JOIN: container.Register<CustomerOrderGenerator>().As<IOrderGenerator>();
     // JOIN: container.Register<VfxSpawner>().As<IVfxSpawner>();
     // JOIN: container.Register<TargetDetectorService>().As<ITargetDetectorService>();
     // JOIN: container.Register<FindTargetService>().As<IFindTargetService>();
     container.Register<TutorialService>().As<ITutorialService>();
-    // JOIN: container.Register<RewardManager>().As<IRewardManager>();
-    // JOIN: container.Register<WidgetTrackingService>().As<IWidgetTrackingService>();
+    container.Register<RewardManager>().As<IRewardManager>();
+    container.Register<WidgetTrackingService>().As<IWidgetTrackingService>();
     container.Register<SceneService>().As<ISceneService>();
     container.Register<GamePauseService>().As<IGamePauseService>();
-    // JOIN: container.Register<BattleFieldController>().As<IBattleField, IBattleFieldViewModel,
-    // IDebugBattleFieldController>(); JOIN: container.Register<HudEventMediator>().As<IHudMenuEventObserver,
-    // IHudMenuEventReceiver>();
+    // JOIN: container.Register<BattleFieldController>().As<IBattleField, IBattleFieldViewModel, IDebugBattleFieldController>();
+    container.Register<HudEventMediator>().As<IHudMenuEventObserver, IHudMenuEventReceiver>();
     container.Register<OverviewCameraTargetMover>().As<IOverviewCameraTargetMover>();
-    // JOIN: container.Register<UpgradeItemController>().As<IUpgradeItemService, IUpgradeItemViewModel,
-    // IUpgradeDataWorker>(); JOIN: container.Register<WindowManager>(); JOIN:
-    // container.Register<UpgradeCharacterManager>().As<IUpgradeCharacterModel>(); JOIN:
-    // container.Register<ProductionOrderHub>().As<IProductionOrderHub, IProductionOrderService>(); JOIN:
-    // container.Register<GlobalBoosterService>().As<IGlobalBoosterService, IGlobalBoosterDataWorker>(); JOIN:
-    // container.Register<WeaponStatsModifierService>().As<IWeaponStatsModifierService>(); JOIN:
-    // container.Register<QuestManager>().As<IQuestManager, IQuestManagerDataWorker, IQuestManagerViewModel,
-    // ITutorQuestManager>(); JOIN: container.Register<QuestWorkerFactory>(); JOIN:
-    // container.Register<SkillSystem>().As<ISkillSystem, ISkillSystemDataWorker, ISkillSystemViewModel,
-    // ITutorialSkillSystem>(); JOIN: container.Register<SkillWorkerFactory>();
+    // JOIN: container.Register<UpgradeItemController>().As<IUpgradeItemService, IUpgradeItemViewModel, IUpgradeDataWorker>();
+    container.Register<WindowManager>();
+    // JOIN: container.Register<UpgradeCharacterManager>().As<IUpgradeCharacterModel>();
+    // JOIN: container.Register<ProductionOrderHub>().As<IProductionOrderHub, IProductionOrderService>();
+    // JOIN: container.Register<GlobalBoosterService>().As<IGlobalBoosterService, IGlobalBoosterDataWorker>();
+    // JOIN: container.Register<WeaponStatsModifierService>().As<IWeaponStatsModifierService>();
+    // JOIN: container.Register<QuestManager>().As<IQuestManager, IQuestManagerDataWorker, IQuestManagerViewModel, ITutorQuestManager>();
+    // JOIN: container.Register<QuestWorkerFactory>();
+    // JOIN: container.Register<SkillSystem>().As<ISkillSystem, ISkillSystemDataWorker, ISkillSystemViewModel, ITutorialSkillSystem>();
+    // JOIN: container.Register<SkillWorkerFactory>();
 }
 
 void GameLifetimeScope::Factories(Container& container) {

@@ -9,6 +9,7 @@
 #include "Runtime/Gameplay/UI/HUD/IHUDManager.h"
 #include "Runtime/Services/GamePause/IGamePauseService.h"
 #include "Runtime/Services/LoadingOperations/Operations/LoadingOperations.h"
+#include "Runtime/Services/Rewards/IRewardManager.h"
 #include "Runtime/Services/SDK/SDKService.h"
 #include "Runtime/Services/SaveLoad/DataServices/ILocationDataService.h"
 #include "Runtime/Services/SaveLoad/DataServices/IPlayerDataService.h"
@@ -44,7 +45,7 @@ void GameStartup::Construct(IObjectResolver& resolver) {
 void GameStartup::Init() {
     Get<ISaveLoadService>().LoadData();
 
-    // JOIN: Get<IHUDManager>().Init();
+    Get<IHUDManager>().Init();
 
     // JOIN: Get<IGlobalBoosterService>().Init();
     // JOIN: Get<ILocalBoosterService>().Init();
@@ -79,12 +80,12 @@ void GameStartup::SwitchOnLevel(int levelIndex) {
 void GameStartup::OnStart() { StartTask(StartAsync(_cts.Renew())); }
 
 Task<> GameStartup::StartAsync(CancellationToken token) {
-    // JOIN: auto& hud = Get<IHUDManager>();
-    // JOIN: hud.ScreenFadeDownImmediately();
+    auto& hud = Get<IHUDManager>();
+    hud.ScreenFadeDownImmediately();
     co_await WaitUntil([this] { return _isInit; }, token);
-    // JOIN: StartTask(hud.ScreenFadeUp(token));
+    StartTask(hud.ScreenFadeUp(token));
     co_await Delay(0.5f, token);
-    // JOIN: co_await hud.ShowLevelInfoAsync();
+    co_await hud.ShowLevelInfoAsync();
     co_await Delay(0.1f, token);
     Get<ITutorialService>().TryStartTutorials();
     StartGameCallback();
@@ -96,7 +97,7 @@ void GameStartup::OnGameResult(bool isWin) {
 }
 
 Task<> GameStartup::ClearAllAndSwitchLocation(int nextLocationIndex, bool isWin, bool isCanSkipTutorialLevel) {
-    // JOIN: Get<IHUDManager>().ScreenFadeDownImmediately();
+    Get<IHUDManager>().ScreenFadeDownImmediately();
     Clear();
     co_await NextFrame();
 
@@ -121,6 +122,8 @@ void GameStartup::Clear() {
     _cts.Cancel();
     // JOIN: Get<IBattleField>().BattleCompletedEvent.Unsubscribe(this);
     Get<ITutorialService>().StopForce();
+    // Coins still in flight belong to this location, whatever becomes of it.
+    Get<IRewardManager>().SaveBufferCurrency();
 
     // JOIN: Get<ISkillSystem>().Clear();
 
@@ -133,7 +136,7 @@ void GameStartup::Clear() {
     // JOIN: Get<IBattleField>().Stop();
     Get<ISaveDataScheduler>().Stop();
     Get<IPlayerController>().Clear();
-    // JOIN: Get<IHUDManager>().Clear();
+    Get<IHUDManager>().Clear();
     _map->Clear();
     Tween::KillAll();
 }

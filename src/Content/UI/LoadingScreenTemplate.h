@@ -1,0 +1,10 @@
+#pragma once
+
+namespace fenceline {
+
+class LoadingScreenView;
+class SceneObject;
+
+LoadingScreenView& BuildLoadingScreen(SceneObject& root);
+
+} // namespace fenceline

@@ -1,0 +1,328 @@
+#include "Content/UI/DevelopmentPanelTemplate.h"
+#include "Content/UI/HudLayout.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Platform/DataFiles.h"
+#include "Engine/Platform/Screen.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Dropdown.h"
+#include "Engine/UI/Text.h"
+#include "Runtime/Gameplay/Resources/IStatsService.h"
+#include "Runtime/Gameplay/Resources/LootCoin.h"
+#include "Runtime/Gameplay/Resources/StatsViewController.h"
+#include "Runtime/Gameplay/UI/Elements/SimpleAlert.h"
+#include "Runtime/Gameplay/UI/HUD/IGameplayScreen.h"
+#include "Runtime/Gameplay/UI/HUD/IHUDManager.h"
+#include "Runtime/Gameplay/UI/HUD/IUIBinder.h"
+#include "Runtime/Gameplay/UI/HUD/SettingsPanel.h"
+#include "Runtime/Gameplay/UI/Popup/PopupText.h"
+#include "Runtime/Gameplay/UI/Reward/CurrencyItemUI.h"
+#include "Runtime/Gameplay/UI/Reward/IRewardProvider.h"
+#include "Runtime/Gameplay/UI/Util/ITapOutsideUIService.h"
+#include "Runtime/Gameplay/UI/Widget/AlertWidget.h"
+#include "Runtime/Gameplay/UI/Widget/IAlertZoneViewModel.h"
+#include "Runtime/Gameplay/UI/Windows/BattleResultWindows.h"
+#include "Runtime/Gameplay/UI/Windows/WindowManager.h"
+#include "Runtime/Services/Audio/AudioManager.h"
+#include "Runtime/Services/Cheats/GameCheatsService.h"
+#include "Runtime/Services/Development/DevelopmentPanel.h"
+#include "Runtime/Services/Development/IDevGameStartup.h"
+#include "Runtime/Services/GamePause/IGamePauseService.h"
+#include "Runtime/Services/Rewards/IRewardManager.h"
+#include "Runtime/Services/SaveLoad/DataServices/ILocationDataService.h"
+#include "Runtime/Services/SaveLoad/ISaveLoadService.h"
+#include "Runtime/Services/Spawner/IItemGenerator.h"
+#include "Support/GameTest.h"
+
+namespace fenceline {
+
+namespace {
+
+const Vector3 OPEN_GROUND{0, 1, 9};
+const Bounds FIELD{{0, 0, 9}, {7, 1, 6}};
+
+class HudTest : public GameTest, public Owner {
+protected:
+    HudTest() { KeepThePeace(); }
+
+    int Coins() const { return Get<IStatsService>().CurrencyAmount(); }
+    Vector2 PointOf(std::string_view name) const {
+        return RectTransform::Of(Get<IHUDManager>().RootCanvas().Object().GetChild(name)).WorldRect().Center();
+    }
+    /// Beside any window, and clear of the HUD's panels.
+    static Vector2 WorldPoint() { return Screen::Get().Size() * Vector2{0.04f, 0.8f}; }
+
+    LootCoin& DropCoin(int sum) {
+        LookAt(OPEN_GROUND);
+        LootCoin& coin = Get<IItemGenerator>().CreateLootCoin(OPEN_GROUND);
+        coin.SetSum(sum);
+        coin.Jump(FIELD);
+        return coin;
+    }
+
+    template <class Window>
+    Window& Open() {
+        StartTask(Get<WindowManager>().OpenWindowAsync<Window>());
+        Play(1.5f);
+        return Find<Window>();
+    }
+};
+
+TEST_F(HudTest, ATappedCoinFliesToTheCounterAndIsCreditedOnce) {
+    StartAt(0);
+    const int before = Coins();
+    LootCoin& coin = DropCoin(1234);
+    Play(0.6f);
+    EXPECT_FLOAT_EQ(coin.MyPosition().y, 0.2f);
+
+    const Vector2 point = ScreenPointOf(coin.Object());
+    Tap(point);
+    Tap(point);
+    EXPECT_TRUE(coin.IsCollected());
+    EXPECT_EQ(Coins(), before);
+    ASSERT_EQ(FindAll<CurrencyItemUI>().size(), 1u);
+
+    const Transform& icon = Find<CurrencyItemUI>().GetTransform();
+    ASSERT_TRUE(PlayUntil([&] { return glm::distance(Vector2{icon.Position()}, PointOf("CoinCounter")) < 150; }, 1));
+    Play(2);
+    EXPECT_EQ(Coins(), before + 1234);
+    EXPECT_THAT(Find<StatsViewController>().Object().GetInChildren<Text>().GetText(), testing::EndsWith("K"));
+    EXPECT_TRUE(FindAll<PopupText>().empty());
+}
+
+TEST_F(HudTest, ACoinCollectedInMidJumpIsNotMovedByItInItsNextLife) {
+    StartAt(0);
+    LootCoin& coin = DropCoin(1);
+    Play(0.1f);
+    Tap(coin);
+
+    const Vector3 spot{3, 1, 5};
+    ASSERT_EQ(&Get<IItemGenerator>().CreateLootCoin(spot), &coin);
+    Play(0.5f);
+    EXPECT_FALSE(coin.IsCollected());
+    EXPECT_THAT(coin.MyPosition(), IsNear(spot, 0.001f));
+}
+
+TEST_F(HudTest, CoinsInFlightAreInTheSaveExactlyOnce) {
+    StartAt(0);
+    const int before = Coins();
+    Get<IRewardManager>().AddCoinWithFlyAnimation(50, OPEN_GROUND, true);
+    Get<ISaveLoadService>().SaveData();
+    EXPECT_EQ(Coins(), before);
+
+    // The folder as a kill would leave it.
+    DataFiles::Current().Flush();
+    const TemporaryFolder killed;
+    std::filesystem::copy(dataFolder.Path(), killed.Path());
+
+    Get<IRewardManager>().AddCoinWithFlyAnimation(7, OPEN_GROUND, true);
+    Restart();
+    EXPECT_EQ(Coins(), before + 57);
+
+    Quit();
+    using enum std::filesystem::copy_options;
+    std::filesystem::copy(killed.Path(), dataFolder.Path(), recursive | overwrite_existing);
+    Start();
+    EXPECT_EQ(Coins(), before + 50);
+}
+
+TEST_F(HudTest, CoinsPaidBeforeTheyLandAreNotPaidAgain) {
+    StartAt(0);
+    const int before = Coins();
+    auto& rewards = Get<IRewardManager>();
+    rewards.AddCoinWithFlyAnimation(50, OPEN_GROUND, true);
+    rewards.SaveBufferCurrency();
+    rewards.AddCoinWithFlyAnimation(3, OPEN_GROUND, true);
+    Play(2);
+    EXPECT_EQ(Coins(), before + 53);
+}
+
+TEST_F(HudTest, CoinsInFlightDoNotFollowThePlayerToTheNextLocation) {
+    Configure([](MainConfig& config) { config.Level.Maps.push_back(config.Level.Maps.front()); });
+    StartAt(0);
+    Get<IRewardManager>().AddCoinWithFlyAnimation(500, OPEN_GROUND, true);
+    Get<IDevGameStartup>().SwitchOnLevel(1);
+    Play(6);
+    EXPECT_EQ(Get<ILocationDataService>().CurrentLocationIndex(), 1);
+    EXPECT_EQ(Coins(), Get<const MainConfig>().Level.Maps[1].StartGameSum);
+}
+
+TEST_F(HudTest, ARewardGivenAtAScreenPointShowsItsSumThere) {
+    StartAt(0);
+    const Vector3 point{300, 200, 0};
+    Get<IRewardManager>().AddCoinWithFlyAnimation(25, point, false);
+    EXPECT_THAT(Find<PopupText>().GetTransform().Position(), IsNear(point, 60));
+    EXPECT_EQ(Find<PopupText>().Object().GetInChildren<Text>().GetText(), "+25");
+}
+
+TEST_F(HudTest, TheSharesOfAFlightAddUpToItsAmount) {
+    struct Case {
+        int amount;
+        int displayCount;
+        std::vector<int> shares;
+    };
+    StartAt(0);
+    for (const Case& c : {Case{11, 3, {3, 3, 3, 2}}, {2, 5, {1, 1}}, {20, 0, std::vector<int>(10, 2)}, {0, 1, {}}}) {
+        std::vector<int> shares;
+        bool isOver = false;
+        StartTask(Get<IGameplayScreen>().RewardProvider().PlayFlyRewardAsync(
+            c.amount, CurrencyType::Soft, {}, c.displayCount, [&](int share) { shares.push_back(share); },
+            [&] { isOver = true; }));
+        ASSERT_TRUE(PlayUntil([&] { return isOver; }, 3));
+        EXPECT_EQ(shares, c.shares);
+    }
+}
+
+TEST_F(HudTest, TheSwitchesMuteSoundAndMusicAndSurviveARestart) {
+    const auto countMuted = [] {
+        return std::ranges::count_if(AudioManager::Instance().Object().FindAllInChildren<AudioSource>(),
+                                     &AudioSource::IsMuted);
+    };
+    StartAt(0);
+    EXPECT_EQ(countMuted(), 0);
+    Tap(PointOf("SettingsButton"));
+    Tap(PointOf("MusicSwitch"));
+    Step(2);
+    EXPECT_EQ(countMuted(), 1);
+    EXPECT_TRUE(AudioManager::IsSoundEnabled());
+    Tap(PointOf("SoundsSwitch"));
+    Tap(WorldPoint());
+    EXPECT_TRUE(FindAll<SettingsPanel>().empty());
+
+    Restart();
+    EXPECT_EQ(countMuted(), 2);
+    EXPECT_FALSE(AudioManager::IsSoundEnabled());
+}
+
+TEST_F(HudTest, ATouchOnAButtonNeverReachesTheWorld) {
+    StartAt(0);
+    int worldTaps = 0;
+    Get<ITapOutsideUIService>().OnTapOutsideEvent.Subscribe(this, [&] { ++worldTaps; });
+    const Vector3 view = Camera::Main().GetTransform().Position();
+
+    Tap(PointOf("SettingsButton"));
+    // This one hides itself while the finger is still down.
+    const Vector2 close =
+        RectTransform::Of(Find<SettingsPanel>().Object().GetChild("CloseButton")).WorldRect().Center();
+    Drag(close, close - Vector2{300, 300});
+    EXPECT_TRUE(FindAll<SettingsPanel>().empty());
+    EXPECT_EQ(worldTaps, 0);
+    EXPECT_THAT(Camera::Main().GetTransform().Position(), IsNear(view, 0.01f));
+
+    Tap(WorldPoint());
+    EXPECT_EQ(worldTaps, 1);
+}
+
+TEST_F(HudTest, ATapOutsideClosesOnlyTheTopWindow) {
+    StartAt(0);
+    auto& older = Open<GameWonWindow>();
+    auto& newer = Open<GameLossWindow>();
+    Tap(WorldPoint());
+    Play(0.2f);
+    EXPECT_TRUE(older.IsOpened());
+    EXPECT_FALSE(newer.IsOpened());
+
+    // The other way round.
+    Get<WindowManager>().CloseAll();
+    Open<GameLossWindow>();
+    Open<GameWonWindow>();
+    Tap(WorldPoint());
+    Play(0.2f);
+    EXPECT_FALSE(older.IsOpened());
+    EXPECT_TRUE(newer.IsOpened());
+}
+
+TEST_F(HudTest, AResultButtonStillWorksAfterARefusedClose) {
+    StartAt(0);
+    auto& result = Open<GameWonWindow>();
+    int closes = 0;
+    result.OnCloseEvent.Subscribe(this, [&] { ++closes; });
+    const Vector2 button = PointOf("ResultButton");
+    auto& cover = Open<GameLossWindow>();
+    cover.GetTransform().SetPosition({-5000, 0, 0});
+
+    Tap(button);
+    EXPECT_THROW(result.Close(false), std::invalid_argument);
+    EXPECT_TRUE(result.IsOpened());
+    EXPECT_EQ(closes, 0);
+
+    cover.Close(true);
+    Tap(button);
+    EXPECT_FALSE(result.IsOpened());
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(HudTest, TheResultCountClimbsToItsValue) {
+    StartAt(0);
+    Text& text = Find<StatsViewController>().Object().GetInChildren<Text>();
+    StartTask(BattleResultWindowBase::IncreaseCounterWithAnimation(text, 0, 5));
+    EXPECT_EQ(text.GetText(), "5");
+    StartTask(BattleResultWindowBase::IncreaseCounterWithAnimation(text, 0, 300));
+    Play(0.2f);
+    EXPECT_THAT(std::stoi(text.GetText()), testing::AllOf(testing::Gt(0), testing::Lt(300)));
+    Play(2);
+    EXPECT_EQ(text.GetText(), "300");
+}
+
+TEST_F(HudTest, AWidgetFollowsItsPointExceptInAPause) {
+    struct Zone : IAlertZoneViewModel {
+        Vector3 point = OPEN_GROUND;
+        Vector3 WidgetPoint() const override { return point; }
+        bool IsShowAlert() const override { return true; }
+        AlertHeights AlertHeightOffset() const override { return {.closed = 40, .opened = 90}; }
+        bool IsOpened() const override { return true; }
+    } zone;
+    StartAt(0);
+    Get<IUIBinder>().BindMineWithWidgetAlert(zone);
+    zone.UpdateAlertZoneStateEvent.Raise(zone);
+    const Transform& badge = FindAll<AlertWidget>().back()->Object().GetInChildren<SimpleAlert>().GetTransform();
+    const auto offset = [&] { return Vector2{badge.Position() - Camera::Main().WorldToScreen(zone.point)}; };
+    EXPECT_THAT(offset(), IsNear(Vector2{0, 90}, 0.1f));
+
+    Get<IGamePauseService>().OnChangeApplicationPause(true);
+    zone.point.x += 3;
+    Step();
+    EXPECT_LT(offset().x, -100);
+    Get<IGamePauseService>().OnChangeApplicationPause(false);
+    Step();
+    EXPECT_THAT(offset(), IsNear(Vector2{0, 90}, 0.1f));
+    Quit();
+}
+
+TEST_F(HudTest, TheDeveloperPanelOpensOnTheThirdTapAndSwitchesLocation) {
+    Configure([](MainConfig& config) { config.Level.Maps.push_back(config.Level.Maps.front()); });
+    StartAt(0);
+    ASSERT_TRUE(FindAll<DevelopmentPanel>().empty());
+    AddDevelopmentPanel(Get<IHUDManager>().RootCanvas().GetRect()).Object().InjectAll(Get<IObjectResolver>());
+    // The HUD's own panel is gone, but still answers to its names.
+    const auto pointOf = [this](std::string_view name) {
+        return RectTransform::Of(Find<DevelopmentPanel>().Object().GetChild(name)).WorldRect().Center();
+    };
+
+    for (int tap = 1; tap <= 3; ++tap) {
+        EXPECT_GT(pointOf("Go").x, Screen::WIDTH);
+        Tap(pointOf("OpenButton"));
+        Play(1.1f);
+    }
+    EXPECT_EQ(Find<Dropdown>().Options().size(), Get<const MainConfig>().Level.Maps.size());
+
+    Tap(pointOf("Locations"));
+    Tap(pointOf("Locations") - Vector2{0, 2 * Find<Dropdown>().GetRect().Size().y});
+    Tap(pointOf("Go"));
+    Play(6);
+    EXPECT_EQ(Get<ILocationDataService>().CurrentLocationIndex(), 1);
+}
+
+TEST_F(HudTest, TheMoneyCheatPaysOnlyAPlayerWhoHasEarnedNothing) {
+    Configure([](MainConfig& config) { config.Debug = {.IsCheatMoney = true, .StartMoneyAmount = 900}; });
+    StartAt(0);
+    const int startSum = Get<const MainConfig>().Level.Maps[0].StartGameSum;
+    EXPECT_EQ(Coins(), startSum);
+    Get<IGameCheatsService>().TryEnableCheats();
+    Get<IGameCheatsService>().TryEnableCheats();
+    EXPECT_EQ(Coins(), startSum + 900);
+}
+
+} // namespace
+
+} // namespace fenceline
