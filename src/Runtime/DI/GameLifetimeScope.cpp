@@ -16,6 +16,9 @@
 #include "Runtime/Gameplay/UI/Util/TapOutsideUIService.h"
 #include "Runtime/Gameplay/UI/Widget/WidgetTrackingService.h"
 #include "Runtime/Gameplay/UI/Windows/WindowManager.h"
+#include "Runtime/Gameplay/UpgradeSystem/UpgradeItemController.h"
+#include "Runtime/Services/Boosters/GlobalBoosterService.h"
+#include "Runtime/Services/Boosters/LocalBoosterWorker.h"
 #include "Runtime/Services/Cheats/GameCheatsService.h"
 #include "Runtime/Services/Configs/GameConfigService.h"
 #include "Runtime/Services/Development/DevelopmentPanel.h"
@@ -99,7 +102,7 @@ void GameLifetimeScope::Services(Container& container) {
     container.RegisterEntryPoint<PlayerController>().As<IPlayerController, IGameContext, IGameStateSwitcher>();
     container.RegisterEntryPoint<UpdateEntityService>().As<IUpdateService>();
     container.RegisterEntryPoint<TimeService>().As<ITimeService>();
-    // JOIN: container.RegisterEntryPoint<LocalBoosterWorker>().As<ILocalBoosterService, ILocalBoosterViewModel>();
+    container.RegisterEntryPoint<LocalBoosterWorker>().As<ILocalBoosterService, ILocalBoosterViewModel>();
     // JOIN: container.Register<SelectWorldItemProvider<ProductZone>>();
     // JOIN: container.Register<SelectWorldItemProvider<ResourceSourceBase>>();
     container.Register<StatsService>().As<IStatsService, IStatsViewModel>();
@@ -121,11 +124,11 @@ void GameLifetimeScope::Services(Container& container) {
     // JOIN: container.Register<BattleFieldController>().As<IBattleField, IBattleFieldViewModel, IDebugBattleFieldController>();
     container.Register<HudEventMediator>().As<IHudMenuEventObserver, IHudMenuEventReceiver>();
     container.Register<OverviewCameraTargetMover>().As<IOverviewCameraTargetMover>();
-    // JOIN: container.Register<UpgradeItemController>().As<IUpgradeItemService, IUpgradeItemViewModel, IUpgradeDataWorker>();
+    container.Register<UpgradeItemController>().As<IUpgradeItemService, IUpgradeItemViewModel, IUpgradeDataWorker>();
     container.Register<WindowManager>();
     // JOIN: container.Register<UpgradeCharacterManager>().As<IUpgradeCharacterModel>();
     // JOIN: container.Register<ProductionOrderHub>().As<IProductionOrderHub, IProductionOrderService>();
-    // JOIN: container.Register<GlobalBoosterService>().As<IGlobalBoosterService, IGlobalBoosterDataWorker>();
+    container.Register<GlobalBoosterService>().As<IGlobalBoosterService, IGlobalBoosterDataWorker>();
     // JOIN: container.Register<WeaponStatsModifierService>().As<IWeaponStatsModifierService>();
     // JOIN: container.Register<QuestManager>().As<IQuestManager, IQuestManagerDataWorker, IQuestManagerViewModel, ITutorQuestManager>();
     // JOIN: container.Register<QuestWorkerFactory>();

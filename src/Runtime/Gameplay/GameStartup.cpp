@@ -7,6 +7,9 @@
 #include "Runtime/Gameplay/Map/IMapController.h"
 #include "Runtime/Gameplay/Player/PlayerController.h"
 #include "Runtime/Gameplay/UI/HUD/IHUDManager.h"
+#include "Runtime/Gameplay/UpgradeSystem/IUpgradeItemService.h"
+#include "Runtime/Services/Boosters/IGlobalBoosterService.h"
+#include "Runtime/Services/Boosters/ILocalBoosterService.h"
 #include "Runtime/Services/GamePause/IGamePauseService.h"
 #include "Runtime/Services/LoadingOperations/Operations/LoadingOperations.h"
 #include "Runtime/Services/Rewards/IRewardManager.h"
@@ -47,8 +50,8 @@ void GameStartup::Init() {
 
     Get<IHUDManager>().Init();
 
-    // JOIN: Get<IGlobalBoosterService>().Init();
-    // JOIN: Get<ILocalBoosterService>().Init();
+    Get<IGlobalBoosterService>().Init();
+    Get<ILocalBoosterService>().Init();
 
     _map = &Get<IItemGenerator>().SpawnMap(Get<IPlayerDataService>().CurrentLocationIndex());
     _map->Init();
@@ -58,7 +61,7 @@ void GameStartup::Init() {
     // JOIN: Get<IBattleField>().Run();
     // JOIN: Get<IBattleField>().BattleCompletedEvent.Subscribe(this, &GameStartup::OnGameResult);
 
-    // JOIN: Get<IUpgradeItemService>().Init();
+    Get<IUpgradeItemService>().Init();
 
     // JOIN: Get<IWeaponStatsModifierService>().Init();
 
@@ -127,11 +130,11 @@ void GameStartup::Clear() {
 
     // JOIN: Get<ISkillSystem>().Clear();
 
-    // JOIN: Get<IGlobalBoosterService>().Clear();
+    Get<IGlobalBoosterService>().Clear();
 
     // JOIN: Get<IQuestManager>().Clear();
 
-    // JOIN: Get<IUpgradeItemService>().Clear();
+    Get<IUpgradeItemService>().Clear();
 
     // JOIN: Get<IBattleField>().Stop();
     Get<ISaveDataScheduler>().Stop();

@@ -1,0 +1,68 @@
+#include "Engine/Core/Time.h"
+#include "Engine/UI/Text.h"
+#include "Runtime/Services/Boosters/LocalBoosterWorker.h"
+#include "Runtime/Services/Boosters/View/SpeedUpButton.h"
+#include "Support/GameTest.h"
+
+namespace fenceline {
+namespace {
+
+struct Worker final : ILocalBoosterEntity {
+    bool IsActiveBooster() const override { return isBoosted; }
+    Vector3 MyPosition() const override { return {}; }
+    LocalBoosterType BoosterType() const override { return LocalBoosterType::SELLER_SPEED_UP; }
+    void ActivateLocalBooster() override { isBoosted = true; }
+    void DeactivateLocalBooster() override { isBoosted = false; }
+
+    bool isBoosted = false;
+};
+
+class SpeedUpTest : public GameTest {
+protected:
+    std::vector<std::string> Labels() const {
+        std::vector<std::string> labels;
+        for (const Text* text : Find<SpeedUpButton>().Object().FindAllInChildren<Text>())
+            labels.push_back(text->GetText());
+        return labels;
+    }
+};
+
+TEST_F(SpeedUpTest, TapBoostsThoseAtWorkAndThenHasToRecharge) {
+    KeepThePeace();
+    Configure([](MainConfig& config) { config.Boosters.Settings = {.RestoreCooldown = 6, .ActiveDuration = 4}; });
+    StartAt(0);
+    auto& booster = Get<LocalBoosterWorker>();
+    Owner listener;
+    int activations = 0;
+    booster.ActivateBoosterEvent.Subscribe(&listener, [&] { ++activations; });
+    Worker steady, leaver, latecomer;
+    booster.Register(steady);
+    booster.Register(leaver);
+    booster.Register(leaver);
+
+    Tap(Find<SpeedUpButton>());
+    booster.Register(latecomer);
+    booster.Unregister(leaver);
+    Play(1.5f);
+    Time::SetScale(0);
+    Play(10);
+    Time::SetScale(1);
+    EXPECT_TRUE(steady.isBoosted);
+    EXPECT_FALSE(leaver.isBoosted || latecomer.isBoosted);
+    EXPECT_THAT(Labels(), testing::Contains("0:02"));
+
+    Play(3);
+    Tap(Find<SpeedUpButton>());
+    EXPECT_FALSE(steady.isBoosted);
+    EXPECT_EQ(activations, 1);
+    EXPECT_THAT(Labels(), testing::IsSupersetOf({"4s", "Boost x2.0"}));
+
+    Play(5.6f);
+    Tap(Find<SpeedUpButton>());
+    EXPECT_EQ(activations, 2);
+    EXPECT_TRUE(steady.isBoosted && latecomer.isBoosted);
+    EXPECT_FALSE(leaver.isBoosted);
+}
+
+} // namespace
+} // namespace fenceline
