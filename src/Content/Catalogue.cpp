@@ -1,12 +1,13 @@
 #include "Content/Catalogue.h"
 
+#include "Content/Effects/EffectTemplates.h"
 #include "Content/Shop/ShopTemplates.h"
 #include "Content/UI/Hud.h"
 
 namespace fenceline {
 
 void FillCatalogue([[maybe_unused]] FactoryConfig& catalogue) {
-    // JOIN: AddEffectTemplates(catalogue);
+    AddEffectTemplates(catalogue);
 
     AddHudTemplates(catalogue);
 

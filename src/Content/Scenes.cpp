@@ -1,5 +1,6 @@
 #include "Content/Scenes.h"
 
+#include "Content/Effects/EffectTemplates.h"
 #include "Content/UI/Hud.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Audio/AudioSource.h"
@@ -60,7 +61,7 @@ void BuildGameScene(const MainConfig& config) {
     BuildCamera();
     BuildAudio();
 
-    // JOIN: BuildScreenDamage(SceneObject::Create("ScreenDamage"));
+    BuildScreenDamage(SceneObject::Create("ScreenDamage"));
 
     Instantiate<HUDManager>(BuildHud);
 }

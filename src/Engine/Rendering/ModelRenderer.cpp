@@ -5,15 +5,6 @@
 #include <stdexcept>
 
 namespace fenceline {
-namespace {
-
-void PlaceAt(Transform& transform, const Matrix4& local) {
-    const glm::mat3 axes{Normalized(Vector3{local[0]}), Normalized(Vector3{local[1]}), Normalized(Vector3{local[2]})};
-    transform.SetLocalPosition(Vector3{local[3]});
-    transform.SetLocalRotation(glm::normalize(glm::quat_cast(axes)));
-}
-
-} // namespace
 
 ModelRenderer::ModelRenderer(Authored authored) : _authored(authored) {
     if (!_authored.model)
@@ -58,7 +49,7 @@ std::span<const Matrix4> ModelRenderer::JointMatrices() const {
     for (int joint = 0; joint < std::ssize(pose); ++joint) {
         Matrix4& matrix = _jointMatrices[joint];
         const int parent = GetModel().Joints()[joint].parent;
-        if (const auto driver = std::ranges::find(_drivers, joint, &Link::joint); driver != _drivers.end()) {
+        if (const auto driver = std::ranges::find(_drivers, joint, &Driver::joint); driver != _drivers.end()) {
             const Transform& lead = *driver->transform;
             matrix = Compose(lead.LocalPosition(), lead.LocalRotation(), lead.LocalScale());
         } else if (joint == _originJoint && joint != Model::ROOT) {
@@ -74,23 +65,19 @@ std::span<const Matrix4> ModelRenderer::JointMatrices() const {
 
 Matrix4 ModelRenderer::JointToWorld(int joint) const { return GetTransform().WorldMatrix() * JointMatrices()[joint]; }
 
-Transform& ModelRenderer::Socket(std::string_view joint) { return FindOrLink(_sockets, joint); }
-
-void ModelRenderer::SyncSockets() {
-    for (const Link& socket : _sockets)
-        PlaceAt(*socket.transform, JointMatrices()[socket.joint]);
+Transform& ModelRenderer::Socket(std::string_view joint) const {
+    const Matrix4& rest = GetModel().Joints()[GetModel().JointIndex(joint)].restMatrix;
+    Transform& socket = Object().AddChild(std::string{joint}, Vector3{rest[3]}).GetTransform();
+    socket.SetLocalRotation(glm::quat_cast(rest));
+    return socket;
 }
 
-Transform& ModelRenderer::DriveJoint(std::string_view joint) { return FindOrLink(_drivers, joint); }
-
-Transform& ModelRenderer::FindOrLink(std::vector<Link>& links, std::string_view joint) {
+Transform& ModelRenderer::DriveJoint(std::string_view joint) {
     const int index = GetModel().JointIndex(joint);
-    if (const auto link = std::ranges::find(links, index, &Link::joint); link != links.end())
-        return *link->transform;
-    Transform& transform = Object().AddChild(std::string{joint}).GetTransform();
-    PlaceAt(transform, GetModel().Joints()[index].restMatrix);
-    links.push_back({index, &transform});
-    return transform;
+    if (const auto driver = std::ranges::find(_drivers, index, &Driver::joint); driver != _drivers.end())
+        return *driver->transform;
+    _drivers.push_back({index, &Socket(joint)});
+    return *_drivers.back().transform;
 }
 
 } // namespace fenceline

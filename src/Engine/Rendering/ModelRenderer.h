@@ -33,7 +33,7 @@ public:
     explicit ModelRenderer(std::string_view model);
 
     const Model& GetModel() const { return *_authored.model; }
-    /// Shows every joint again. Only for a renderer without sockets or driven joints.
+    /// Shows every joint again. Only for a renderer without driven joints.
     void SetModel(const Model& model);
     const Skin* GetSkin() const { return _authored.skin; }
     void SetSkin(const Skin* skin) { _authored.skin = skin; }
@@ -65,22 +65,16 @@ public:
     std::span<const Matrix4> JointMatrices() const;
     Matrix4 JointToWorld(int joint) const;
 
-    /// A child object at a joint, for hanging things on: a hand, a muzzle. It is made at rest and moves only on
-    /// `SyncSockets`, but the models under it are always drawn where the joint is.
-    Transform& Socket(std::string_view joint);
-    void SyncSockets();
+    /// A new child object where a joint is at rest: a muzzle, a chimney. An animator's sockets follow the pose.
+    Transform& Socket(std::string_view joint) const;
     /// A child object that the joint and its descendants follow, for moving a part by tween: a gate's leaf.
     Transform& DriveJoint(std::string_view joint);
 
-    /// A joint and the child object that stands for it.
-    struct Link {
+private:
+    struct Driver {
         int joint;
         Transform* transform;
     };
-    const std::vector<Link>& Sockets() const { return _sockets; }
-
-private:
-    Transform& FindOrLink(std::vector<Link>& links, std::string_view joint);
 
     Authored _authored;
     Color _emission = BLACK;
@@ -88,8 +82,7 @@ private:
     std::uint64_t _visibleJoints = ~std::uint64_t{0};
     int _originJoint = Model::ROOT;
     const IPoseSource* _poseSource = nullptr;
-    std::vector<Link> _sockets;
-    std::vector<Link> _drivers;
+    std::vector<Driver> _drivers;
     mutable std::vector<Matrix4> _jointMatrices;
     mutable bool _isPoseStale = true;
 };

@@ -86,6 +86,14 @@ Ink Draw(ParticleSprite sprite, Vector2 p) {
         const float groove = std::max(Cover(std::abs(radius - 0.58f) - 0.06f), Cover(Spikes(p * 2.3f, 5, 0.45f, 1.3f)));
         return {Lerp(Lerp(1.0f, 0.8f, groove), 0.6f, Cover(0.8f - radius)), Cover(radius - 0.92f)};
     }
+    case ParticleSprite::Skull: {
+        const Vector2 side{std::abs(p.x), p.y};
+        const float jaw = Convex(p, {{-0.36f, -0.8f}, {0.36f, -0.8f}, {0.44f, 0}, {-0.44f, 0}});
+        const float bone = std::min(Circle(p, {0, 0.16f}, 0.68f), jaw);
+        const float teeth = std::max(std::abs(side.x - 0.13f) - 0.035f, p.y + 0.56f);
+        const float holes = std::min(Circles(side, {{0.29f, 0.04f, 0.2f}, {0, -0.28f, 0.08f}}), teeth);
+        return {Lerp(1.0f, 0.25f, Cover(std::min(holes, -bone))), Cover(bone - 0.09f)};
+    }
     }
     return {};
 }

@@ -17,6 +17,8 @@
 #include "Runtime/Gameplay/UI/Widget/WidgetTrackingService.h"
 #include "Runtime/Gameplay/UI/Windows/WindowManager.h"
 #include "Runtime/Gameplay/UpgradeSystem/UpgradeItemController.h"
+#include "Runtime/Gameplay/VFX/ScreenDamageVfxController.h"
+#include "Runtime/Gameplay/VFX/VfxSpawner.h"
 #include "Runtime/Services/Boosters/GlobalBoosterService.h"
 #include "Runtime/Services/Boosters/LocalBoosterWorker.h"
 #include "Runtime/Services/Cheats/GameCheatsService.h"
@@ -78,7 +80,7 @@ void GameLifetimeScope::Components(Container& container) const {
     RegisterComponent<PopupManager>(container).As<IPopupManager>();
     RegisterComponent<WorldTag>(container);
     RegisterComponent<VirtualCameraController>(container).As<IGameCamera>();
-    // JOIN: RegisterComponent<ScreenDamageVfxController>(container);
+    RegisterComponent<ScreenDamageVfxController>(container);
 }
 
 // The order matters twice: input is ticked before the player and the entities, and the last save is made before
@@ -113,7 +115,7 @@ void GameLifetimeScope::Services(Container& container) {
     container.Register<UIBinder>().As<IUIBinder>();
     container.Register<GameCheatsService>().As<IGameCheatsService>();
     // JOIN: container.Register<CustomerOrderGenerator>().As<IOrderGenerator>();
-    // JOIN: container.Register<VfxSpawner>().As<IVfxSpawner>();
+    container.Register<VfxSpawner>().As<IVfxSpawner>();
     // JOIN: container.Register<TargetDetectorService>().As<ITargetDetectorService>();
     // JOIN: container.Register<FindTargetService>().As<IFindTargetService>();
     container.Register<TutorialService>().As<ITutorialService>();

@@ -4,6 +4,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Tween/Tweens.h"
+#include "Runtime/Gameplay/VFX/IVfxSpawner.h"
 #include "Runtime/Services/Audio/AudioManager.h"
 #include "Runtime/Services/Entities/IUpdateService.h"
 #include "Runtime/Services/Rewards/IRewardManager.h"
@@ -22,7 +23,7 @@ void LootCoin::Init(IObjectResolver& resolver) {
     if (!_rewardManager) {
         _rewardManager = &resolver.Resolve<IRewardManager>();
         _updateService = &resolver.Resolve<IUpdateService>();
-        (void)_vfxSpawner; // JOIN: _vfxSpawner = &resolver.Resolve<IVfxSpawner>();
+        _vfxSpawner = &resolver.Resolve<IVfxSpawner>();
     }
     _isActive = true;
     _isCollected = false;
@@ -48,7 +49,7 @@ void LootCoin::Interact() {
     if (!_isActive)
         return;
     AudioManager::Instance().PlayCollectMoneySound();
-    // JOIN: _vfxSpawner->PlayAnyVfx(VFXType::AddCoin, MyPosition(), nullptr);
+    _vfxSpawner->PlayAnyVfx(VFXType::AddCoin, MyPosition(), nullptr);
     _rewardManager->AddCoinWithFlyAnimation(_sum, MyPosition(), true);
     _isCollected = true;
     CollectEvent.Raise(*this);

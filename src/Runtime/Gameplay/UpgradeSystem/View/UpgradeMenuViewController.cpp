@@ -4,7 +4,7 @@
 #include "Engine/UI/Button.h"
 #include "Runtime/Gameplay/UpgradeSystem/IUpgradeItemViewModel.h"
 #include "Runtime/Gameplay/UpgradeSystem/View/UpgradeViewItem.h"
-// JOIN: #include "Runtime/Gameplay/VFX/IVfxSpawner.h"
+#include "Runtime/Gameplay/VFX/IVfxSpawner.h"
 #include "Runtime/Services/Audio/AudioManager.h"
 #include "Runtime/Services/Spawner/IItemGenerator.h"
 
@@ -65,7 +65,7 @@ void UpgradeMenuViewController::OnPressBuyElement(UpgradeViewItem& row) {
 }
 
 void UpgradeMenuViewController::OnBought(UpgradeViewItem& row) {
-    // JOIN: Resolver().Resolve<IVfxSpawner>().PlayAnyVfxOnUI(VFXType::UI_ExpCoin, row.BuyButtonPosition());
+    Resolver().Resolve<IVfxSpawner>().PlayAnyVfxOnUI(VFXType::UI_ExpCoin, row.BuyButtonPosition());
     row.PressBuyButtonEvent.Unsubscribe(this);
     row.Reclaim();
     std::erase(_viewItems, &row);
