@@ -4,6 +4,7 @@
 #include "Runtime/Data/Configs/MainConfig.h"
 #include "Runtime/Gameplay/Cameras/OverviewCameraTargetMover.h"
 #include "Runtime/Gameplay/Cameras/VirtualCameraController.h"
+#include "Runtime/Gameplay/Characters/Upgrade/UpgradeCharacterManager.h"
 #include "Runtime/Gameplay/GameStartup.h"
 #include "Runtime/Gameplay/Player/PlayerController.h"
 #include "Runtime/Gameplay/Resources/StatsService.h"
@@ -128,7 +129,7 @@ void GameLifetimeScope::Services(Container& container) {
     container.Register<OverviewCameraTargetMover>().As<IOverviewCameraTargetMover>();
     container.Register<UpgradeItemController>().As<IUpgradeItemService, IUpgradeItemViewModel, IUpgradeDataWorker>();
     container.Register<WindowManager>();
-    // JOIN: container.Register<UpgradeCharacterManager>().As<IUpgradeCharacterModel>();
+    container.Register<UpgradeCharacterManager>().As<IUpgradeCharacterModel>();
     // JOIN: container.Register<ProductionOrderHub>().As<IProductionOrderHub, IProductionOrderService>();
     container.Register<GlobalBoosterService>().As<IGlobalBoosterService, IGlobalBoosterDataWorker>();
     // JOIN: container.Register<WeaponStatsModifierService>().As<IWeaponStatsModifierService>();
