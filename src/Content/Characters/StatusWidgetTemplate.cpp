@@ -24,7 +24,7 @@ CharacterStatusWidget& StatusWidgetTemplate(SceneObject& root) {
         .workProgressBar = &Kit::RadialBar(widget, Kit::At(0, 52, 104, 104)),
         .sellerProductView = &product.Object(),
         .sellerProductIcon = &Kit::Icon(product, "", icon),
-        .productConfig = &Assets::Get<ProductZoneInfoConfig>("products"),
+        .productConfig = &Assets::Get<ProductZoneInfoConfig>("yard/products"),
     });
 }
 

@@ -50,6 +50,8 @@ Task<> SurvivorBuyProductState::BuyWeaponAsync() {
     co_await slot.WaitOrderAsync(_unit, [this] { return _unit.CreateOrder(); });
     if (_unit.IsHasWeapon())
         SwitchState<SurvivorHuntState>();
+    else
+        SwitchState<SurvivorWaitState>(); // It was sold ammunition with nothing to load.
 }
 
 Task<IOrderSlot*> SurvivorBuyProductState::FindFreeCustomerSlotAsync() {
