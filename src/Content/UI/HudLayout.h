@@ -18,7 +18,7 @@ inline const Placement BATTLE = Placement::At(Anchor::TOP_LEFT, {530, 140}, {376
 inline const Placement SETTINGS = Placement::At(Anchor::TOP_RIGHT, {120, 120}, {-24, -28});
 
 inline const Placement SHOP = Placement::At(Anchor::BOTTOM_LEFT, {200, 200}, {24, 30});
-inline const Placement QUEST = Placement::At(Anchor::BOTTOM, {584, 170}, {0, 36});
+inline const Placement QUEST = Placement::At(Anchor::BOTTOM, {560, 170}, {0, 36});
 inline const Placement SPEED_UP = Placement::At(Anchor::BOTTOM_RIGHT, {200, 200}, {-24, 30});
 /// Filled from the bottom up.
 inline const Placement SKILLS = Placement::At(Anchor::BOTTOM_RIGHT, {200, 560}, {-24, 270});

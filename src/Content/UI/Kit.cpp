@@ -146,7 +146,7 @@ UIButton& TextButton(RectTransform& parent, std::string name, std::string captio
 UIButton& IconButton(RectTransform& parent, std::string name, std::string_view icon, const Placement& placement,
                      std::string_view face) {
     RectTransform& rect = parent.AddChild(std::move(name), placement);
-    Icon(rect, icon, OnButton(0.11f * rect.Size().y));
+    Icon(rect, icon, OnButton(0.09f * rect.Size().y));
     return rect.Object().AddComponent<UIButton>(ButtonFace(rect, face));
 }
 
@@ -178,7 +178,7 @@ HudButton::Authored HudButtonFace(RectTransform& rect, std::string_view face) {
 
 Text& Badge(RectTransform& parent, const Placement& placement) {
     RectTransform& disc = Icon(parent, "ui/badge", placement).GetRect();
-    return Label(disc, "", Placement::Fill({6, 0, 6, 4}), Style::BOLD.Sized(0.55f * disc.Size().y));
+    return Label(disc, "!", Placement::Fill({6, 0, 6, 4}), Style::BOLD.Sized(0.55f * disc.Size().y));
 }
 
 UIProgressBar& ProgressBar(RectTransform& parent, const Placement& placement, Color color) {

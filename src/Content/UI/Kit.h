@@ -94,7 +94,7 @@ Priced PriceButton(RectTransform& parent, std::string name, const Placement& pla
 
 /// `ButtonFace` for a `HudButton`, with a counting badge on its corner and a timer above it.
 HudButton::Authored HudButtonFace(RectTransform& rect, std::string_view face);
-/// A red disc with a number; answers the number, whose parent is the disc.
+/// A red disc that says "!" until it is given a number. Answers the label, whose parent is the disc.
 Text& Badge(RectTransform& parent, const Placement& placement);
 
 /// Bars start full. One of 36 or taller has a label.

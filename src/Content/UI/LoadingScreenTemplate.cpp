@@ -25,7 +25,7 @@ BGScroller& AddSky(RectTransform& screen) {
 }
 
 void AddTitle(RectTransform& screen) {
-    RectTransform& title = screen.AddChild("Title", At({0.5f, 0.72f}, 0, 0, 1000, 260));
+    RectTransform& title = screen.AddChild("Title", At({0.5f, 0.8f}, 0, 0, 1000, 260));
     Icon(title, "ui/glow", At(0, 0, 1300, 1300), WHITE.WithAlpha(0.45f));
     title.GetTransform().SetLocalRotation(AngleAxis(4, FORWARD));
     Label(title, "Fenceline", Placement::Fill(), Style::TITLE.Sized(200).Colored(Theme::GOLD));
@@ -42,10 +42,12 @@ void AddFence(RectTransform& screen) {
     RectTransform& grass = screen.AddChild("Grass", {{0, 0}, {1, 0.2f}});
     grass.Object().AddComponent<Image>({.color = GRASS});
     for (const auto& [position, size, tilt] :
-         {Onlooker{{-340, 330}, 270, 14}, Onlooker{{345, 320}, 250, -16}, Onlooker{{10, 375}, 360, -4}})
+         {Onlooker{{-340, 330}, 270, 14}, Onlooker{{345, 320}, 250, -16}, Onlooker{{10, 375}, 360, -4}}) {
+        Backing(grass, At(Anchor::TOP, position.x, 130, size, 220), Face::PURPLE);
         Icon(grass, "zombie", At(Anchor::TOP, position.x, position.y, size, size))
             .GetTransform()
             .SetLocalRotation(AngleAxis(tilt, FORWARD));
+    }
     Icon(grass, "ui/loading_fence", At(Anchor::TOP, 0, 180, Screen::WIDTH, 380));
 }
 

@@ -36,7 +36,7 @@ BattleResultWindowBase::Authored BuildResultWindow(SceneObject& root, const Resu
     RectTransform& dimmer = Wash(window, "Dimmer", Theme::DIM).GetRect();
 
     RectTransform& container = window.AddChild("Container", At(0, -110, 800, 720));
-    RectTransform& emblem = container.AddChild("Emblem", At(0, 570, 340, 340));
+    RectTransform& emblem = container.AddChild("Emblem", At(0, 590, 470, 340));
     Rays(emblem, At(0, -20, 860, 860), look.glow);
     Icon(emblem, look.emblem, Placement::Fill());
 

@@ -14,7 +14,7 @@ inline constexpr Color GOLD = Color::Hex(0xffd23c);
 inline constexpr Color GREEN = Color::Hex(0x84ea4a);
 inline constexpr Color BLUE = Color::Hex(0x52c0ff);
 inline constexpr Color RED = Color::Hex(0xff5a52);
-inline constexpr Color DIM = Color::Hex(0x181238, 0.7f); ///< Over the game, behind a window.
+inline constexpr Color DIM = Color::Hex(0x1a0e52, 0.76f); ///< Over the game, behind a window.
 } // namespace Theme
 
 /// How a label looks: one of the `Style`s, adjusted as in `Style::BOLD.Sized(56).Colored(Theme::GOLD)`.

@@ -5,6 +5,7 @@
 #include "Engine/Platform/Screen.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Dropdown.h"
 #include "Engine/UI/Text.h"
 #include "Runtime/Gameplay/Resources/IStatsService.h"
@@ -21,6 +22,8 @@
 #include "Runtime/Gameplay/UI/Util/ITapOutsideUIService.h"
 #include "Runtime/Gameplay/UI/Widget/AlertWidget.h"
 #include "Runtime/Gameplay/UI/Widget/IAlertZoneViewModel.h"
+#include "Runtime/Gameplay/UI/Widget/IWidgetTrackingService.h"
+#include "Runtime/Gameplay/UI/Widget/IWidgetZoneState.h"
 #include "Runtime/Gameplay/UI/Windows/BattleResultWindows.h"
 #include "Runtime/Gameplay/UI/Windows/WindowManager.h"
 #include "Runtime/Services/Audio/AudioManager.h"
@@ -40,6 +43,11 @@ namespace {
 
 const Vector3 OPEN_GROUND{0, 1, 9};
 const Bounds FIELD{{0, 0, 9}, {7, 1, 6}};
+
+void EnsureASecondLocation(MainConfig& config) {
+    if (config.Level.Maps.size() < 2)
+        config.Level.Maps.push_back(config.Level.Maps.front());
+}
 
 class HudTest : public GameTest, public Owner {
 protected:
@@ -138,7 +146,7 @@ TEST_F(HudTest, CoinsPaidBeforeTheyLandAreNotPaidAgain) {
 }
 
 TEST_F(HudTest, CoinsInFlightDoNotFollowThePlayerToTheNextLocation) {
-    Configure([](MainConfig& config) { config.Level.Maps.push_back(config.Level.Maps.front()); });
+    Configure(EnsureASecondLocation);
     StartAt(0);
     Get<IRewardManager>().AddCoinWithFlyAnimation(500, OPEN_GROUND, true);
     Get<IDevGameStartup>().SwitchOnLevel(1);
@@ -289,8 +297,41 @@ TEST_F(HudTest, AWidgetFollowsItsPointExceptInAPause) {
     Quit();
 }
 
+TEST_F(HudTest, OpeningAZonePanelOrAWindowClosesTheOtherPanels) {
+    struct Zone : IWidgetZoneState {
+        int closes = 0;
+        void OpenWidget(IWidgetZoneState& opened) override { closes += &opened != this; }
+        void ForceCloseWidget() override { ++closes; }
+    } mine, store;
+    StartAt(0);
+    for (Zone* zone : {&mine, &store, &mine})
+        Get<IWidgetTrackingService>().Register(*zone);
+
+    mine.OpenWidgetEvent.Raise(mine);
+    EXPECT_EQ(std::pair(mine.closes, store.closes), std::pair(0, 1));
+    Open<GameWonWindow>();
+    EXPECT_EQ(std::pair(mine.closes, store.closes), std::pair(1, 2));
+    Quit();
+}
+
+TEST_F(HudTest, AFadeTakesASecondAndAFadeUpEndsAFadeDown) {
+    StartAt(0);
+    auto& hud = Get<IHUDManager>();
+    const auto& cover = hud.RootCanvas().Object().GetChild("Fade").GetComponent<CanvasGroup>();
+    const Task<> down = hud.ScreenFadeDown();
+    Play(0.25f);
+    EXPECT_NEAR(cover.Alpha(), 0.25f, 0.05f);
+
+    StartTask(hud.ScreenFadeUp({}));
+    Play(0.25f);
+    EXPECT_TRUE(down.IsDone());
+    EXPECT_NEAR(cover.Alpha(), 0.75f, 0.05f);
+    Play(0.8f);
+    EXPECT_EQ(cover.Alpha(), 0);
+}
+
 TEST_F(HudTest, TheDeveloperPanelOpensOnTheThirdTapAndSwitchesLocation) {
-    Configure([](MainConfig& config) { config.Level.Maps.push_back(config.Level.Maps.front()); });
+    Configure(EnsureASecondLocation);
     StartAt(0);
     ASSERT_TRUE(FindAll<DevelopmentPanel>().empty());
     AddDevelopmentPanel(Get<IHUDManager>().RootCanvas().GetRect()).Object().InjectAll(Get<IObjectResolver>());
