@@ -1,5 +1,6 @@
 #include "Content/Catalogue.h"
 
+#include "Content/Characters/CharacterTemplates.h"
 #include "Content/Effects/EffectTemplates.h"
 #include "Content/Shop/ShopTemplates.h"
 #include "Content/UI/Hud.h"
@@ -11,7 +12,7 @@ void FillCatalogue([[maybe_unused]] FactoryConfig& catalogue) {
 
     AddHudTemplates(catalogue);
 
-    // JOIN: AddCharacterTemplates(catalogue);
+    AddCharacterTemplates(catalogue);
 
     // JOIN: AddYardTemplates(catalogue);
 

@@ -1,5 +1,7 @@
 // Draws models or effects onto a labelled contact sheet, from the game's angle and in its light.
 
+#include "Engine/Animation/AnimatorController.h"
+#include "Engine/Animation/Skeleton.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Platform/TemporaryFolder.h"
 #include "Engine/Platform/Window.h"
@@ -23,6 +25,7 @@ namespace {
 constexpr float PITCH = 50;
 constexpr float GAME_PIXELS_PER_UNIT = 40; ///< In a window of 540x960.
 constexpr float FRAME = 1.0f / 60;
+constexpr int CLIP_FRAMES = 8;
 constexpr std::array MOMENTS{0.05f, 0.13f, 0.25f, 0.42f, 0.7f}; ///< Shares of an effect's duration.
 
 struct Options {
@@ -32,6 +35,8 @@ struct Options {
     bool showsIcons = false;
     std::vector<float> yaws{155};
     std::string skin;
+    std::string controller;
+    std::vector<std::string> clips;
     std::string ground = "grass";
     float blend = 0;
     float zoom = 0;
@@ -96,6 +101,31 @@ public:
         subject.SetActive(false);
     }
 
+    /// A row of frames for each clip; for all of the controller's when none is named.
+    void ShootClips(const std::string& name) {
+        const auto& controller = Assets::Get<AnimatorController>(_options.controller);
+        SceneObject& subject = SceneObject::Create(name);
+        subject.GetTransform().SetRotation(AngleAxis(_options.yaws.front(), UP));
+        auto& skeleton = _skeletons.emplace_back(subject.AddComponent<ModelRenderer>(name), controller.jointNames);
+        Aim(UP * 0.8f,
+            _options.zoom > 0 ? GAME_PIXELS_PER_UNIT * _options.zoom : static_cast<float>(_options.cell) / 2.4f);
+        for (const AnimationClip& clip : controller.clips) {
+            if (!_options.clips.empty() && std::ranges::count(_options.clips, clip.name) == 0)
+                continue;
+            for (int frame = 0; frame < CLIP_FRAMES; ++frame) {
+                const float time = static_cast<float>(frame) / (clip.isLoop ? CLIP_FRAMES : CLIP_FRAMES - 1);
+                skeleton.Begin(0);
+                skeleton.Add(clip, time, 1);
+                skeleton.Commit();
+                _label->SetText(frame == 0 ? clip.name : fmt::format("{:.2f}", time));
+                Shoot();
+            }
+        }
+        subject.SetActive(false);
+        if (_cells.empty())
+            throw AssetError{fmt::format("{} has none of those clips", _options.controller)};
+    }
+
     void ShootEffect(const std::string& name) {
         SceneObject& subject = SceneObject::Create(name);
         auto& particles = subject.AddComponent<ParticleSystem>(name, true);
@@ -114,7 +144,7 @@ public:
 
     Bitmap Sheet() const {
         const int count = static_cast<int>(_cells.size());
-        const int usual = _options.showsEffects ? std::ssize(MOMENTS) : 6;
+        const int usual = _options.showsEffects ? std::ssize(MOMENTS) : _options.controller.empty() ? 6 : CLIP_FRAMES;
         const int columns = std::min(_options.columns > 0 ? _options.columns : usual, count);
         const glm::ivec2 cell = _cells.front().size;
         Bitmap sheet{(cell + 1) * glm::ivec2{columns, (count + columns - 1) / columns}};
@@ -156,6 +186,7 @@ private:
     }
 
     const Options& _options;
+    std::list<Skeleton> _skeletons;
     TemporaryFolder _dataFolder;
     Engine _engine{{.dataFolder = _dataFolder.Path()}};
     Window _window;
@@ -167,8 +198,15 @@ private:
 
 void DrawSheet(const Options& options) {
     Studio studio{options};
-    for (const std::string& name : Expand(options.showsEffects ? ParticleEffect::FOLDER : Model::FOLDER, options.names))
-        options.showsEffects ? studio.ShootEffect(name) : studio.ShootModel(name);
+    for (const std::string& name :
+         Expand(options.showsEffects ? ParticleEffect::FOLDER : Model::FOLDER, options.names)) {
+        if (options.showsEffects)
+            studio.ShootEffect(name);
+        else if (!options.controller.empty())
+            studio.ShootClips(name);
+        else
+            studio.ShootModel(name);
+    }
     studio.Sheet().SavePng(options.output);
 }
 
@@ -187,6 +225,8 @@ int main(int argc, char** argv) try {
         ->delimiter(',');
     app.add_option("--zoom", options.zoom, "1 is the game's scale at 540x960; 0 fits each model to its cell");
     app.add_option("--skin", options.skin, "A skin for the models");
+    app.add_option("--controller", options.controller, "An animation controller: draw frames of its clips");
+    app.add_option("--clips", options.clips, "Only these of the controller's clips")->delimiter(',');
     app.add_option("--blend", options.blend, "The blend shape weight, 0 to 100");
     app.add_option("--ground", options.ground, "The ground's palette colour");
     app.add_option("--cell", options.cell, "A cell's width in pixels")->check(CLI::Range(48, 2048));

@@ -25,7 +25,7 @@ Constraint::Constraint(Animator& animator, Transform& target, float weight) : _t
 TwoBoneConstraint::TwoBoneConstraint(const Authored& authored)
     : Constraint(*authored.animator, *authored.target, authored.weight),
       _tip(authored.animator->GetSkeleton().GetModel().JointIndex(authored.tip)),
-      _bendDirection(authored.bendDirection) {}
+      _bendDirection(authored.bendDirection), _slack(authored.slack) {}
 
 void TwoBoneConstraint::Solve(const Model& model, std::span<JointPose> pose, const Vector3& target,
                               float weight) const {
@@ -33,22 +33,31 @@ void TwoBoneConstraint::Solve(const Model& model, std::span<JointPose> pose, con
     const int upper = model.Joints()[lower].parent;
     const float upperLength = glm::length(pose[lower].position);
     const float lowerLength = glm::length(pose[_tip].position);
-    const Vector3 shoulder = InModelSpace(model, pose, upper).position;
+    const JointPose body = InModelSpace(model, pose, model.Joints()[upper].parent);
+    Vector3 shoulder = body.position + body.rotation * pose[upper].position;
     const Vector3 direction = Normalized(target - shoulder);
+    const Vector3 lean =
+        direction * std::clamp(glm::distance(target, shoulder) - upperLength - lowerLength, 0.0f, _slack);
+    shoulder += lean;
     const float reach = std::clamp(glm::distance(target, shoulder), std::abs(upperLength - lowerLength) + 1e-3f,
                                    upperLength + lowerLength);
 
     // The elbow lies on the circle where the two bones' spheres meet.
     const float along = (reach * reach + upperLength * upperLength - lowerLength * lowerLength) / (2 * reach);
     const float out = std::sqrt(std::max(upperLength * upperLength - along * along, 0.0f));
-    const Vector3 outward = Normalized(_bendDirection - direction * glm::dot(_bendDirection, direction));
+    const Vector3 outward = LookRotation(direction, _bendDirection) * UP;
 
-    const Quaternion animatedUpper = pose[upper].rotation;
-    const Quaternion animatedLower = pose[lower].rotation;
+    const std::array limb{upper, lower, _tip};
+    const std::array animated{pose[upper], pose[lower], pose[_tip]};
+    pose[upper].position += glm::conjugate(body.rotation) * lean;
     PointAt(model, pose, upper, pose[lower].position, shoulder + direction * along + outward * out);
     PointAt(model, pose, lower, pose[_tip].position, target);
-    pose[upper].rotation = Slerp(animatedUpper, pose[upper].rotation, weight);
-    pose[lower].rotation = Slerp(animatedLower, pose[lower].rotation, weight);
+    pose[_tip].rotation = glm::conjugate(InModelSpace(model, pose, lower).rotation);
+    for (std::size_t i = 0; i < limb.size(); ++i) {
+        JointPose& joint = pose[limb[i]];
+        joint.position = Lerp(animated[i].position, joint.position, weight);
+        joint.rotation = Slerp(animated[i].rotation, joint.rotation, weight);
+    }
 }
 
 AimConstraint::AimConstraint(const Authored& authored)

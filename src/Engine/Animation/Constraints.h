@@ -32,7 +32,7 @@ private:
     float _weight;
 };
 
-/// Reaches for the target with a limb that has one bend.
+/// Reaches for the target with a limb that has one bend, and holds the hand level.
 class TwoBoneConstraint final : public Constraint {
 public:
     struct Authored {
@@ -40,6 +40,7 @@ public:
         std::string tip; ///< The hand; its parent and grandparent are the limb.
         Transform* target = nullptr;
         Vector3 bendDirection{0, -1, 0}; ///< Where the elbow points, in the model's space.
+        float slack = 0;                 ///< How far the shoulder may follow a target that is out of reach.
         float weight = 0;
     };
 
@@ -50,6 +51,7 @@ private:
 
     int _tip;
     Vector3 _bendDirection;
+    float _slack;
 };
 
 /// Turns a joint's +z toward the target.

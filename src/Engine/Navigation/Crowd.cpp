@@ -156,6 +156,8 @@ void Crowd::Feel(const Walker& self, const Walker& other, float lookAhead, Press
     const float ahead = glm::dot(offset, self.heading);
     if (ahead <= 0)
         return;
+    // Wedged between two, it would otherwise slide off each and into the other.
+    pressure.velocity *= 1 - Clamp01(overlap / (GIVE * room) - 1);
     const float aside = glm::dot(offset, RightOf(self.heading));
     if (ahead < self.distance && std::abs(aside) < room) {
         const float closing = Clamp01(1 - glm::dot(other.velocity, self.heading) / self.speed);

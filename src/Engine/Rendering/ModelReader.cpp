@@ -83,8 +83,20 @@ BOOST_DESCRIBE_STRUCT(Part, (Shape),
                       (model, parts, at, rotate, scale, from, to, color, recolor, shade, opacity, glow, joint, repeat,
                        pivot, mirror, blend))
 
+/// A list of joints, or the name of a model whose joints are taken over.
+struct Joints {
+    Entries own;
+    const Model* borrowed = nullptr;
+};
+void ReadJson(const JsonNode& node, Joints& joints) {
+    if (node.IsString())
+        ReadJson(node, joints.borrowed);
+    else
+        ReadJson(node, joints.own);
+}
+
 struct File {
-    Entries joints;
+    Joints joints;
     Entries parts;
     Quaternion icon;
 };
@@ -128,7 +140,11 @@ public:
     void ReadFile(const JsonNode& node) {
         const auto file = Read<model_file::File>(node);
         _model._iconRotation = file.icon;
-        for (const JsonNode& joint : file.joints.nodes)
+        if (const Model* other = file.joints.borrowed) {
+            _model._joints = other->Joints();
+            _model._restPose = other->RestPose();
+        }
+        for (const JsonNode& joint : file.joints.own.nodes)
             ReadJoint(joint);
         _model._parts = ReadParts(file.parts, {});
     }

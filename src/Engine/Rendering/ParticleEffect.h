@@ -6,7 +6,7 @@
 namespace fenceline {
 
 BOOST_DEFINE_ENUM_CLASS(ParticleSprite, Glow, Disc, Puff, Flame, Spark, Star, Burst, Ring, Shard, Chunk, Plank, Splat,
-                        Coin, Skull)
+                        Coin, Skull, Snore)
 
 /// Which way a particle's picture lies.
 BOOST_DEFINE_ENUM_CLASS(ParticleFacing, Camera, Motion, Ground)

@@ -82,6 +82,12 @@ Ink Draw(ParticleSprite sprite, Vector2 p) {
             Circles(p, {{0.72f, 0.38f, 0.12f}, {-0.55f, 0.62f, 0.09f}, {-0.66f, -0.5f, 0.11f}, {0.45f, -0.72f, 0.08f}});
         return {Lerp(0.8f, 1.0f, Cover(pool + 0.08f)), Cover(std::min(pool, drops))};
     }
+    case ParticleSprite::Snore: {
+        const float bars = std::max(std::abs(p.x) - 0.55f, std::abs(std::abs(p.y) - 0.52f) - 0.16f);
+        const float letter =
+            std::min(bars, Convex(p, {{-0.55f, -0.37f}, {-0.08f, -0.37f}, {0.55f, 0.37f}, {0.08f, 0.37f}}));
+        return {Lerp(0.3f, 1.0f, Cover(letter)), Cover(letter - 0.14f)};
+    }
     case ParticleSprite::Coin: {
         const float groove = std::max(Cover(std::abs(radius - 0.58f) - 0.06f), Cover(Spikes(p * 2.3f, 5, 0.45f, 1.3f)));
         return {Lerp(Lerp(1.0f, 0.8f, groove), 0.6f, Cover(0.8f - radius)), Cover(radius - 0.92f)};
