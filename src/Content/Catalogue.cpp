@@ -4,6 +4,7 @@
 #include "Content/Effects/EffectTemplates.h"
 #include "Content/Shop/ShopTemplates.h"
 #include "Content/UI/Hud.h"
+#include "Content/Weapons/WeaponTemplates.h"
 
 namespace fenceline {
 
@@ -18,7 +19,7 @@ void FillCatalogue([[maybe_unused]] FactoryConfig& catalogue) {
 
     AddShopTemplates(catalogue);
 
-    // JOIN: AddWeaponTemplates(catalogue);
+    AddWeaponTemplates(catalogue);
 
     // JOIN: AddSkillTemplates(catalogue);
 }

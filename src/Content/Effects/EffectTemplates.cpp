@@ -15,8 +15,8 @@
 namespace fenceline {
 namespace {
 
-/// An endless effect is ended by its owner. This many seconds are the limit if the owner never does.
-constexpr float LONGEST_EFFECT = 60;
+/// An endless effect is ended by its owner alone.
+constexpr float ENDLESS = std::numeric_limits<float>::infinity();
 
 constexpr std::pair<VFXType, std::string_view> EFFECT_FILES[] = {
     {VFXType::Explosion, "explosion"},
@@ -44,7 +44,7 @@ constexpr std::pair<VFXType, std::string_view> EFFECT_FILES[] = {
 Template<VfxItem> EffectTemplate(const ParticleEffect& effect) {
     return [&effect](SceneObject& root) -> VfxItem& {
         auto& particles = root.AddComponent<ParticleSystem>({.effect = &effect});
-        return root.AddComponent<VfxItem>({&particles, effect.Duration().value_or(LONGEST_EFFECT)});
+        return root.AddComponent<VfxItem>({&particles, effect.Duration().value_or(ENDLESS)});
     };
 }
 

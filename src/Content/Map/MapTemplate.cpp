@@ -1,6 +1,7 @@
 #include "Content/Map/MapTemplate.h"
 
 #include "Content/Map/Landscape.h"
+#include "Content/Weapons/PropTemplates.h"
 #include "Engine/Navigation/NavMeshSurface.h"
 #include "Runtime/Data/Configs/MapAreaConfig.h"
 #include "Runtime/Gameplay/Map/MapController.h"
@@ -14,14 +15,17 @@ struct MapLayout {
     Bounds CameraBounds;
     MapAreaConfig Areas;
     NavMeshSurface::Authored Navigation;
+    std::vector<PropPlacement> Props;
     // JOIN: YardLayout Yard;
 
     // JOIN: BattlefieldLayout Battlefield;
 };
-BOOST_DESCRIBE_STRUCT(MapLayout, (), (CameraBounds, Areas, Navigation))
+BOOST_DESCRIBE_STRUCT(MapLayout, (), (CameraBounds, Areas, Navigation, Props))
 
 MapController& BuildMap(SceneObject& root, const MapLayout& layout, const Landscape& landscape) {
     BuildLandscape(root, landscape);
+    for (const PropPlacement& prop : layout.Props)
+        AddProp(root, prop);
     root.AddComponent<NavMeshSurface>(layout.Navigation);
     // JOIN: BuildYard(root, layout.Yard);
 

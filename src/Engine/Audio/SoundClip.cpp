@@ -13,6 +13,13 @@ SoundClip SoundClip::Load(const std::string& name) {
     return clip;
 }
 
+float SoundClip::Length() const {
+    float length = 0;
+    for (const SoundLayer& layer : _recipe->layers)
+        length = std::max(length, layer.End());
+    return length;
+}
+
 const std::vector<std::int16_t>& SoundClip::Samples() const {
     if (_samples.empty())
         _samples = Synthesize(*_recipe);

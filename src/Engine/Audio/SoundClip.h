@@ -18,6 +18,8 @@ public:
     static SoundClip Load(const std::string& name);
 
     const std::string& Name() const { return _name; }
+    /// Seconds until its last layer has ended, echoes aside.
+    float Length() const;
     /// Mono. Worked out when first asked for, so a game without a sound device never pays for it.
     const std::vector<std::int16_t>& Samples() const;
 

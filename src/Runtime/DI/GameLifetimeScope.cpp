@@ -2,10 +2,13 @@
 
 #include "Runtime/DI/CustomDI.h"
 #include "Runtime/Data/Configs/MainConfig.h"
+#include "Runtime/Gameplay/BattleField/Targeting/FindTargetService.h"
+#include "Runtime/Gameplay/BattleField/Targeting/TargetDetectorService.h"
 #include "Runtime/Gameplay/Cameras/OverviewCameraTargetMover.h"
 #include "Runtime/Gameplay/Cameras/VirtualCameraController.h"
 #include "Runtime/Gameplay/Characters/Upgrade/UpgradeCharacterManager.h"
 #include "Runtime/Gameplay/GameStartup.h"
+#include "Runtime/Gameplay/Items/Weapon/WeaponStatsModifierService.h"
 #include "Runtime/Gameplay/Player/PlayerController.h"
 #include "Runtime/Gameplay/Resources/StatsService.h"
 #include "Runtime/Gameplay/Tag/WorldTag.h"
@@ -36,6 +39,7 @@
 #include "Runtime/Services/Input/TouchInputService.h"
 #include "Runtime/Services/Input/UIElementInteractor.h"
 #include "Runtime/Services/LoadingOperations/LoadingScreenProvider.h"
+#include "Runtime/Services/Modifiers/ModifiersFactory.h"
 #include "Runtime/Services/Rewards/RewardManager.h"
 #include "Runtime/Services/SDK/SDKService.h"
 #include "Runtime/Services/SaveLoad/DataServices/LocationDataService.h"
@@ -117,8 +121,8 @@ void GameLifetimeScope::Services(Container& container) {
     container.Register<GameCheatsService>().As<IGameCheatsService>();
     // JOIN: container.Register<CustomerOrderGenerator>().As<IOrderGenerator>();
     container.Register<VfxSpawner>().As<IVfxSpawner>();
-    // JOIN: container.Register<TargetDetectorService>().As<ITargetDetectorService>();
-    // JOIN: container.Register<FindTargetService>().As<IFindTargetService>();
+    container.Register<TargetDetectorService>().As<ITargetDetectorService>();
+    container.Register<FindTargetService>().As<IFindTargetService>();
     container.Register<TutorialService>().As<ITutorialService>();
     container.Register<RewardManager>().As<IRewardManager>();
     container.Register<WidgetTrackingService>().As<IWidgetTrackingService>();
@@ -132,7 +136,7 @@ void GameLifetimeScope::Services(Container& container) {
     container.Register<UpgradeCharacterManager>().As<IUpgradeCharacterModel>();
     // JOIN: container.Register<ProductionOrderHub>().As<IProductionOrderHub, IProductionOrderService>();
     container.Register<GlobalBoosterService>().As<IGlobalBoosterService, IGlobalBoosterDataWorker>();
-    // JOIN: container.Register<WeaponStatsModifierService>().As<IWeaponStatsModifierService>();
+    container.Register<WeaponStatsModifierService>().As<IWeaponStatsModifierService>();
     // JOIN: container.Register<QuestManager>().As<IQuestManager, IQuestManagerDataWorker, IQuestManagerViewModel, ITutorQuestManager>();
     // JOIN: container.Register<QuestWorkerFactory>();
     // JOIN: container.Register<SkillSystem>().As<ISkillSystem, ISkillSystemDataWorker, ISkillSystemViewModel, ITutorialSkillSystem>();
@@ -147,7 +151,7 @@ void GameLifetimeScope::Factories(Container& container) {
     container.Register<LocationFactory>().As<ILocationFactory>();
     container.Register<UnitFactory>().As<IUnitFactory>();
     container.Register<WeaponFactory>().As<IWeaponFactory>();
-    // JOIN: container.Register<ModifiersFactory>().As<IModifiersFactory>();
+    container.Register<ModifiersFactory>().As<IModifiersFactory>();
 }
 
 } // namespace fenceline

@@ -4,6 +4,7 @@
 #include "Engine/Engine.h"
 #include "Engine/Tween/Tween.h"
 #include "Runtime/Gameplay/BattleField/IBattleField.h"
+#include "Runtime/Gameplay/Items/Weapon/IWeaponStatsModifierService.h"
 #include "Runtime/Gameplay/Map/IMapController.h"
 #include "Runtime/Gameplay/Player/PlayerController.h"
 #include "Runtime/Gameplay/UI/HUD/IHUDManager.h"
@@ -63,7 +64,7 @@ void GameStartup::Init() {
 
     Get<IUpgradeItemService>().Init();
 
-    // JOIN: Get<IWeaponStatsModifierService>().Init();
+    Get<IWeaponStatsModifierService>().Init();
 
     // JOIN: Get<IQuestManager>().Init();
     // JOIN: Get<IQuestManager>().Run();

@@ -3,6 +3,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Runtime/DI/CustomDI.h"
 #include "Runtime/Data/Configs/MapAreaConfig.h"
+#include "Runtime/Gameplay/Items/Interacted/InteractItemBase.h"
 
 namespace fenceline {
 
@@ -44,7 +45,8 @@ void MapController::Init() {
     // JOIN: Find(_warriorsSpawner).Init(location.SurvivorSpawner, resolver, *_store, *_evilSource, *_fence);
     // JOIN: Find(_enemyWaveSpawner).Init(resolver, *this, *_warriorsSpawner, *_fence);
 
-    // JOIN: for (InteractItemBase* prop : Object().FindAllInChildren<InteractItemBase>(Search::IncludeInactive)) prop->Init(resolver);
+    for (InteractItemBase* prop : Object().FindAllInChildren<InteractItemBase>(Search::IncludeInactive))
+        prop->Init(resolver);
 
     // JOIN: Find(_attackDefenderZone).Init(NavigationAreaSettings().DefenderAttackArea);
 }

@@ -64,11 +64,15 @@ protected:
     ITarget* CurrentTarget() const { return _myCurrentTarget.Get(); }
     IItemGenerator& Items() const { return *_itemGenerator; }
 
-    /// Gives a new projectile the weapon's damage.
-    template <class Projectile>
-    Projectile& Armed(Projectile& projectile) const {
-        projectile.SetDamage(_currentDamage);
-        return projectile;
+    /// What the pushers spawn with: `Create` is one of the item generator's operations, and each projectile that it
+    /// makes gets the weapon's damage.
+    template <auto Create>
+    auto Spawner() const {
+        return [this](const Transform& muzzle) -> auto& {
+            auto& projectile = std::invoke(Create, _itemGenerator, muzzle);
+            projectile.SetDamage(_currentDamage);
+            return projectile;
+        };
     }
 
 private:
