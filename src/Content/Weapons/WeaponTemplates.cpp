@@ -82,7 +82,10 @@ WeaponBase& BuildGun(SceneObject& root) {
 }
 
 WeaponBase& BuildShotgun(SceneObject& root) {
-    return root.AddComponent<Shotgun>(WeaponKit{root, WeaponType::SHOTGUN}.AsFirearm({0, 0.16f, 0.93f}));
+    const Firearm::Authored firearm = WeaponKit{root, WeaponType::SHOTGUN}.AsFirearm({0, 0.16f, 0.93f});
+    // It is held out to the right, so it is turned in to centre the pellets on what its holder faces.
+    firearm.bullets.barrel.weaponMuzzle->SetLocalRotation(AngleAxis(-4, UP));
+    return root.AddComponent<Shotgun>(firearm);
 }
 
 WeaponBase& BuildMachine(SceneObject& root) {
