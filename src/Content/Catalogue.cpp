@@ -5,6 +5,7 @@
 #include "Content/Shop/ShopTemplates.h"
 #include "Content/UI/Hud.h"
 #include "Content/Weapons/WeaponTemplates.h"
+#include "Content/Yard/YardTemplates.h"
 
 namespace fenceline {
 
@@ -15,7 +16,7 @@ void FillCatalogue([[maybe_unused]] FactoryConfig& catalogue) {
 
     AddCharacterTemplates(catalogue);
 
-    // JOIN: AddYardTemplates(catalogue);
+    AddYardTemplates(catalogue);
 
     AddShopTemplates(catalogue);
 

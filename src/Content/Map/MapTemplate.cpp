@@ -5,6 +5,8 @@
 #include "Engine/Navigation/NavMeshSurface.h"
 #include "Runtime/Data/Configs/MapAreaConfig.h"
 #include "Runtime/Gameplay/Map/MapController.h"
+#include "Content/Yard/YardLayout.h"
+#include "Content/Yard/Yard.h"
 
 namespace fenceline {
 namespace {
@@ -16,18 +18,18 @@ struct MapLayout {
     MapAreaConfig Areas;
     NavMeshSurface::Authored Navigation;
     std::vector<PropPlacement> Props;
-    // JOIN: YardLayout Yard;
+    YardLayout Yard;
 
     // JOIN: BattlefieldLayout Battlefield;
 };
-BOOST_DESCRIBE_STRUCT(MapLayout, (), (CameraBounds, Areas, Navigation, Props))
+BOOST_DESCRIBE_STRUCT(MapLayout, (), (CameraBounds, Areas, Navigation, Props, Yard))
 
 MapController& BuildMap(SceneObject& root, const MapLayout& layout, const Landscape& landscape) {
     BuildLandscape(root, landscape);
     for (const PropPlacement& prop : layout.Props)
         AddProp(root, prop);
     root.AddComponent<NavMeshSurface>(layout.Navigation);
-    // JOIN: BuildYard(root, layout.Yard);
+    BuildYard(root, layout.Yard);
 
     // JOIN: BuildBattlefield(root, layout.Battlefield);
     return root.AddComponent<MapController>({.mapBounds = layout.CameraBounds, .mepAreas = &layout.Areas});

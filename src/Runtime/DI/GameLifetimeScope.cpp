@@ -56,6 +56,8 @@
 #include "Runtime/Services/TimeUtil/TimeService.h"
 #include "Runtime/Services/Tutorials/TutorialService.h"
 #include "Runtime/Util/GameStatsCalculator.h"
+#include "Runtime/Gameplay/Store/Customers/CustomerOrderGenerator.h"
+#include "Runtime/Gameplay/ProductionSystem/Orders/ProductionOrderHub.h"
 
 namespace fenceline {
 
@@ -119,7 +121,7 @@ void GameLifetimeScope::Services(Container& container) {
     container.Register<GameConfigService>().As<IConfigService>();
     container.Register<UIBinder>().As<IUIBinder>();
     container.Register<GameCheatsService>().As<IGameCheatsService>();
-    // JOIN: container.Register<CustomerOrderGenerator>().As<IOrderGenerator>();
+    container.Register<CustomerOrderGenerator>().As<IOrderGenerator>();
     container.Register<VfxSpawner>().As<IVfxSpawner>();
     container.Register<TargetDetectorService>().As<ITargetDetectorService>();
     container.Register<FindTargetService>().As<IFindTargetService>();
@@ -134,7 +136,7 @@ void GameLifetimeScope::Services(Container& container) {
     container.Register<UpgradeItemController>().As<IUpgradeItemService, IUpgradeItemViewModel, IUpgradeDataWorker>();
     container.Register<WindowManager>();
     container.Register<UpgradeCharacterManager>().As<IUpgradeCharacterModel>();
-    // JOIN: container.Register<ProductionOrderHub>().As<IProductionOrderHub, IProductionOrderService>();
+    container.Register<ProductionOrderHub>().As<IProductionOrderHub, IProductionOrderService>();
     container.Register<GlobalBoosterService>().As<IGlobalBoosterService, IGlobalBoosterDataWorker>();
     container.Register<WeaponStatsModifierService>().As<IWeaponStatsModifierService>();
     // JOIN: container.Register<QuestManager>().As<IQuestManager, IQuestManagerDataWorker, IQuestManagerViewModel, ITutorQuestManager>();

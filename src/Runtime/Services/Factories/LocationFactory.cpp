@@ -1,5 +1,8 @@
 #include "Runtime/Services/Factories/LocationFactory.h"
 
+#include "Runtime/Gameplay/Store/PackedBoxController.h"
+#include "Runtime/Gameplay/Items/SimpleProduct.h"
+#include "Runtime/Gameplay/ProductionSystem/Resources/MineralResource.h"
 #include "Engine/Core/Random.h"
 #include "Runtime/DI/CustomDI.h"
 #include "Runtime/Data/Configs/FactoryConfig.h"
@@ -20,32 +23,23 @@ IMapController& LocationFactory::SpawnMap(int /*mapIndex*/) {
 }
 
 PackedBoxController& LocationFactory::SpawnPackedBox(const Vector3& spawnPoint) {
-    /* JOIN:
         auto& box = Instantiate(_config.Environment.PackedBoxTemplate, spawnPoint, {}, &_world.GetTransform());
         box.Init(_resolver);
         return box;
-    */
-    Unbuilt();
 }
 
 IProductView& LocationFactory::CreateProduct(ProductType product, const Vector3& origin) {
-    /* JOIN:
         auto& item = Take(_config.Products, product, "Product_{0}_POOL", 10);
         item.GetTransform().SetPosition(origin);
         item.Init(_resolver);
         return item;
-    */
-    Unbuilt();
 }
 
 MineralResource& LocationFactory::SpawnMineralResource(const Vector3& position, MineralResourceType resource) {
-    /* JOIN:
         auto& item = Take(_config.MineralResource, resource, "Product_{0}_POOL", 10);
         item.Init();
         item.GetTransform().SetPosition(position);
         return item;
-    */
-    Unbuilt();
 }
 
 LootCoin& LocationFactory::CreateLootCoin(const Vector3& spawnPoint) {

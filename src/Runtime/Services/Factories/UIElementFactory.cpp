@@ -1,5 +1,13 @@
 #include "Runtime/Services/Factories/UIElementFactory.h"
 
+#include "Runtime/Gameplay/Store/Zones/BigProductZoneWidget.h"
+#include "Runtime/Gameplay/Store/Zones/OpenProductZoneWidget.h"
+#include "Runtime/Gameplay/ProductionSystem/ResourceSource/View/ResourceSourceWidget.h"
+#include "Runtime/Gameplay/ProductionSystem/ResourceSource/View/OpenResourceSourceWidget.h"
+#include "Runtime/Gameplay/ProductionSystem/Factory/View/ProductionMachineWidget.h"
+#include "Runtime/Gameplay/Store/Tables/CraftTableWidget.h"
+#include "Runtime/Gameplay/Store/Dispensing/ProductDispensingPointWidget.h"
+#include "Runtime/Gameplay/Store/Zones/ResourceUIView.h"
 #include "Runtime/Data/Configs/FactoryConfig.h"
 #include "Runtime/Gameplay/Characters/View/CharacterStatusWidget.h"
 #include "Runtime/Gameplay/UI/Reward/CurrencyItemUI.h"
@@ -32,12 +40,9 @@ IItemUI& UIElementFactory::GetCurrencyItem(Transform& container, CurrencyType cu
 }
 
 BigProductZoneWidget& UIElementFactory::GetBigProductZoneWidget() {
-    /* JOIN:
         auto& widget = Instantiate(_config.UIItems.Widget.BigProductZoneWidgetTemplate);
         widget.PreInit(_resolver);
         return widget;
-    */
-    Unbuilt();
 }
 
 CharacterStatusWidget& UIElementFactory::CreateCharacterStatusWidget(Transform& parent) {
@@ -45,26 +50,17 @@ CharacterStatusWidget& UIElementFactory::CreateCharacterStatusWidget(Transform& 
 }
 
 ResourceSourceWidget& UIElementFactory::GetMineWidget() {
-    /* JOIN:
         auto& widget = Instantiate(_config.UIItems.Widget.MineWidgetTemplate);
         widget.PreInit(_resolver);
         return widget;
-    */
-    Unbuilt();
 }
 
 ProductionMachineWidget& UIElementFactory::GetProductionMachineWidget() {
-    /* JOIN:
         return Instantiate(_config.UIItems.Widget.ProductionMachineWidgetTemplate);
-    */
-    Unbuilt();
 }
 
 CraftTableWidget& UIElementFactory::GetCraftTableWidget() {
-    /* JOIN:
         return Instantiate(_config.UIItems.Widget.CraftTableWidgetTemplate);
-    */
-    Unbuilt();
 }
 
 IWindow& UIElementFactory::GetWindow(TypeId type, Transform& windowsRoot) {
@@ -82,10 +78,7 @@ SubmenuUpgradeViewItem& UIElementFactory::GetSubmenuUpgradeViewItem(Transform& p
 }
 
 ResourceUIView& UIElementFactory::CreateResourceUiView(Transform& parent) {
-    /* JOIN:
         return Instantiate(_config.UIItems.ResourceUIViewTemplate, &parent);
-    */
-    Unbuilt();
 }
 
 UpgradeViewItem& UIElementFactory::GetUpgradeViewItem(Transform& parent) {
@@ -93,10 +86,7 @@ UpgradeViewItem& UIElementFactory::GetUpgradeViewItem(Transform& parent) {
 }
 
 ProductDispensingPointWidget& UIElementFactory::GetProductDispensingPointWidget() {
-    /* JOIN:
         return Instantiate(_config.UIItems.Widget.ProductDispensingPointWidgetTemplate);
-    */
-    Unbuilt();
 }
 
 QuestViewItem& UIElementFactory::CreateQuestViewItem(Transform& parent) {
@@ -116,17 +106,11 @@ SkillButton& UIElementFactory::CreateSkillButton(Transform& parent) {
 AlertWidget& UIElementFactory::GetAlertWidget() { return Instantiate(_config.UIItems.Widget.AlertWidgetTemplate); }
 
 OpenProductZoneWidget& UIElementFactory::GetOpenProductZoneWidget() {
-    /* JOIN:
         return Instantiate(_config.UIItems.Widget.OpenProductZoneWidgetTemplate);
-    */
-    Unbuilt();
 }
 
 OpenResourceSourceWidget& UIElementFactory::GetOpenMineWidget() {
-    /* JOIN:
         return Instantiate(_config.UIItems.Widget.OpenMineWidgetTemplate);
-    */
-    Unbuilt();
 }
 
 SkipCooldownButton& UIElementFactory::CreateSkipCooldownButton(Transform& container) {

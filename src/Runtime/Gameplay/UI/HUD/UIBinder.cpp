@@ -1,5 +1,12 @@
 #include "Runtime/Gameplay/UI/HUD/UIBinder.h"
 
+#include "Runtime/Gameplay/Store/Zones/BigProductZoneWidget.h"
+#include "Runtime/Gameplay/Store/Zones/OpenProductZoneWidget.h"
+#include "Runtime/Gameplay/ProductionSystem/ResourceSource/View/ResourceSourceWidget.h"
+#include "Runtime/Gameplay/ProductionSystem/ResourceSource/View/OpenResourceSourceWidget.h"
+#include "Runtime/Gameplay/ProductionSystem/Factory/View/ProductionMachineWidget.h"
+#include "Runtime/Gameplay/Store/Tables/CraftTableWidget.h"
+#include "Runtime/Gameplay/Store/Dispensing/ProductDispensingPointWidget.h"
 #include "Runtime/Gameplay/UI/HUD/IGameplayScreen.h"
 #include "Runtime/Gameplay/UI/Widget/AlertWidget.h"
 #include "Runtime/Services/Spawner/IItemGenerator.h"
@@ -11,8 +18,6 @@ void UIBinder::BindCharacterWithUI(ICharacterStatusInfo& character) {
 }
 
 void UIBinder::BindBigProductZoneWithWidget(IProductZoneModel& zone) {
-    (void)zone; // JOIN: delete this line
-    /* JOIN:
     BigProductZoneWidget& panel = _itemGenerator.GetBigProductZoneWidget();
     _gameplayScreen.SetWidgetToLayer_3(panel);
     panel.Init(zone, _itemGenerator);
@@ -23,12 +28,9 @@ void UIBinder::BindBigProductZoneWithWidget(IProductZoneModel& zone) {
     _gameplayScreen.SetWidgetToLayer_1(lock);
     lock.Init(zone);
     lock.OnUpdate();
-    */
 }
 
 void UIBinder::BindMineWithWidget(IResourceSourceViewModel& mine) {
-    (void)mine; // JOIN: delete this line
-    /* JOIN:
     ResourceSourceWidget& panel = _itemGenerator.GetMineWidget();
     _gameplayScreen.SetWidgetToLayer_3(panel);
     panel.Init(mine);
@@ -39,7 +41,6 @@ void UIBinder::BindMineWithWidget(IResourceSourceViewModel& mine) {
     _gameplayScreen.SetWidgetToLayer_1(lock);
     lock.Init(mine);
     lock.OnUpdate();
-    */
 }
 
 void UIBinder::BindAlert(IAlertZoneViewModel& zone) {
@@ -50,30 +51,21 @@ void UIBinder::BindAlert(IAlertZoneViewModel& zone) {
 }
 
 void UIBinder::BindProductionMachineWithView(IProductionMachineViewModel& machine) {
-    (void)machine; // JOIN: delete this line
-    /* JOIN:
     ProductionMachineWidget& widget = _itemGenerator.GetProductionMachineWidget();
     _gameplayScreen.SetWidgetToLayer_1(widget);
     widget.Init(machine, _itemGenerator);
-    */
 }
 
 void UIBinder::BindCraftTableWithUI(ICraftTableViewModel& table) {
-    (void)table; // JOIN: delete this line
-    /* JOIN:
     CraftTableWidget& widget = _itemGenerator.GetCraftTableWidget();
     _gameplayScreen.SetWidgetToLayer_1(widget);
     widget.Init(table);
-    */
 }
 
 void UIBinder::BindProductDispensingPointWithUI(IProductDispensingPointViewModel& point) {
-    (void)point; // JOIN: delete this line
-    /* JOIN:
     ProductDispensingPointWidget& widget = _itemGenerator.GetProductDispensingPointWidget();
     _gameplayScreen.SetWidgetToLayer_0(widget);
     widget.Init(point);
-    */
 }
 
 void UIBinder::BindFenceWithUI(IFenceViewModel& fence) { _gameplayScreen.BindBattleStateWithView(fence); }

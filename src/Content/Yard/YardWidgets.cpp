@@ -1,0 +1,157 @@
+#include "Content/Yard/YardWidgets.h"
+
+#include "Content/UI/Kit.h"
+#include "Content/Yard/YardAssets.h"
+#include "Engine/UI/LayoutGroup.h"
+#include "Runtime/Data/Configs/FactoryConfig.h"
+#include "Runtime/Gameplay/ProductionSystem/Factory/View/ProductionMachineWidget.h"
+#include "Runtime/Gameplay/ProductionSystem/ResourceSource/View/OpenResourceSourceWidget.h"
+#include "Runtime/Gameplay/ProductionSystem/ResourceSource/View/ResourceSourceWidget.h"
+#include "Runtime/Gameplay/Store/Dispensing/ProductDispensingPointWidget.h"
+#include "Runtime/Gameplay/Store/Tables/CraftTableWidget.h"
+#include "Runtime/Gameplay/Store/Zones/BigProductZoneWidget.h"
+#include "Runtime/Gameplay/Store/Zones/OpenProductZoneWidget.h"
+#include "Runtime/Gameplay/Store/Zones/ResourceUIView.h"
+#include "Runtime/Gameplay/UI/Elements/UIRadialProgressBar.h"
+
+namespace fenceline {
+
+namespace {
+
+using namespace Kit;
+
+constexpr float PANEL_WIDTH = 600;
+constexpr float ROW_WIDTH = PANEL_WIDTH - 80;
+constexpr float ENTRY_SIZE = 84;
+
+/// A row of a panel, centred `depth` below its top edge.
+Placement Row(float depth, float height, float x = 0, float width = ROW_WIDTH) {
+    return At(Anchor::TOP, x, -depth, width, height);
+}
+
+/// It grows out of its bottom edge.
+RectTransform& AddPanel(RectTransform& group, float height) {
+    return Panel(group, Placement::At(Anchor::BOTTOM, {PANEL_WIDTH, height})).GetRect();
+}
+
+Priced AddBuyButton(RectTransform& panel, bool repeats) {
+    return PriceButton(panel, "BuyButton", At(Anchor::BOTTOM, 0, 98, 400, 124), repeats);
+}
+
+/// A strip that lines up recipe entries.
+Transform& AddRecipeRow(RectTransform& panel, const Placement& placement) {
+    RectTransform& row = Backing(panel, placement, Face::INSET).GetRect();
+    row.Object().AddComponent<LayoutGroup>({.axis = LayoutAxis::Horizontal, .spacing = 6});
+    return row.GetTransform();
+}
+
+/// The two panels that zones and mines share. Each leaves a row for its own details: 270 deep in the upgrade panel,
+/// and 150 deep in the buy panel when `hasBuyDetails`.
+UpgradeWidgetBase::Authored AddPanels(RectTransform& widget, bool hasBuyDetails) {
+    RectTransform& group = widget.AddChild("Panels", At(0, 125, 0, 0));
+
+    RectTransform& upgrade = AddPanel(group, 510);
+    const Priced levelUp = AddBuyButton(upgrade, true);
+    RectTransform& buy = AddPanel(group, hasBuyDetails ? 380 : 275);
+    const Priced open = AddBuyButton(buy, false);
+
+    const TextStyle title = Style::TITLE.Sized(58);
+    return {.bigWindowsRoot = &group,
+            .upgradeContainer = &upgrade,
+            .buyUpgradeButton = &levelUp.button,
+            .level = &Label(upgrade, "", Row(128, 50, -140, 240), Style::PLAIN.Left()),
+            .upgradeTitle = &Label(upgrade, "", Row(58, 76), title),
+            .upgradeCost = &levelUp.price,
+            .progressBar = &ProgressBar(upgrade, Row(180, 34), Theme::GOLD),
+            .starsProgressBar = &Stars(upgrade, Row(126, 56, 160, 200)),
+            .buyZoneContainer = &buy,
+            .buyZoneButton = &open.button,
+            .buyZoneCost = &open.price,
+            .buyTitle = &Label(buy, "", Row(58, 76), title)};
+}
+
+BigProductZoneWidget& ZonePanelsTemplate(SceneObject& root) {
+    UpgradeWidgetBase::Authored panels = AddPanels(Root(root, "ZonePanels", {}), true);
+    RectTransform& upgrade = *panels.upgradeContainer;
+    panels.craftTime = &Label(upgrade, "", Row(298, 52, 160, 200), Style::PLAIN.Left());
+    return root.AddComponent<BigProductZoneWidget>(
+        {.panels = panels,
+         .upgradeResourceViewContainer = &AddRecipeRow(upgrade, Row(270, 112, -112, 296)),
+         .buyResourceViewContainer = &AddRecipeRow(*panels.buyZoneContainer, Row(156, 104, 0, 400)),
+         .resourceConfig = &ResourceInfo(),
+         .weaponDamageValue = &Label(upgrade, "", Row(242, 52, 160, 200), Style::PLAIN.Left()),
+         .bonusContainer = &BonusRows(upgrade, At(Anchor::TOP, 0, 44, 420, 64))});
+}
+
+ResourceSourceWidget& MinePanelsTemplate(SceneObject& root) {
+    UpgradeWidgetBase::Authored panels = AddPanels(Root(root, "MinePanels", {}), false);
+    RectTransform& strip = Backing(*panels.upgradeContainer, Row(270, 112), Face::INSET).GetRect();
+    panels.craftTime = &Label(strip, "", At(110, 0, 240, 60), Style::PLAIN.Sized(48).Left());
+    return root.AddComponent<ResourceSourceWidget>({.panels = panels, .itemIcon = &Icon(strip, "", At(-100, 0, 110, 100))});
+}
+
+ZoneLockWidget::Authored AddLock(RectTransform& widget) {
+    RectTransform& button = widget.AddChild("LockButton", At(0, 0, 150, 150));
+    Image& icon = Icon(button, "", OnButton(2));
+    Icon(button, "lock", At(Anchor::BOTTOM_RIGHT, -10, 20, 76, 76));
+    return {.closeIcon = &icon, .closeIconButton = &button.Object().AddComponent<UIButton>(ButtonFace(button, Face::BLUE))};
+}
+
+OpenProductZoneWidget& ZoneLockTemplate(SceneObject& root) {
+    RectTransform& widget = Root(root, "ZoneLock", {});
+    return root.AddComponent<OpenProductZoneWidget>(
+        {.lock = AddLock(widget), .openIcon = &Icon(widget, "", At(0, -70, 70, 70))});
+}
+
+OpenResourceSourceWidget& MineLockTemplate(SceneObject& root) {
+    return root.AddComponent<OpenResourceSourceWidget>(AddLock(Root(root, "MineLock", {})));
+}
+
+ProductionMachineWidget& MachineWidgetTemplate(SceneObject& root) {
+    RectTransform& widget = Root(root, "MachineWidget", {});
+    RectTransform& bubble = Bubble(widget, Placement::At(Anchor::BOTTOM, {112, 112})).GetRect();
+    bubble.GetTransform().Children().front()->Object().GetComponent<RectTransform>().SetIgnoresLayout(true);
+    bubble.Object().AddComponent<LayoutGroup>({.axis = LayoutAxis::Horizontal, .padding = {14, 0, 14, 8}});
+    bubble.Object().AddComponent<ContentSizeFitter>({.fitsWidth = true});
+    bubble.Object().SetActive(false);
+
+    UIRadialProgressBar& work = RadialBar(widget, At(0, 30, 88, 88));
+    return root.AddComponent<ProductionMachineWidget>({.resourceContentRoot = &bubble.GetTransform(),
+                                                       .resourceContent = &bubble.GetTransform(),
+                                                       .amountProductValue = &work.Object().GetInChildren<Text>(),
+                                                       .workProgressBar = &work,
+                                                       .resourceConfig = &ResourceInfo()});
+}
+
+ResourceUIView& RecipeEntryTemplate(SceneObject& root) {
+    RectTransform& entry = Root(root, "RecipeEntry", At(0, 0, ENTRY_SIZE, ENTRY_SIZE));
+    return root.AddComponent<ResourceUIView>(
+        {.icon = &Icon(entry, "", Placement::Fill()),
+         .blockResourceIcon = &Icon(entry, "clock", At(Anchor::BOTTOM_RIGHT, -14, 16, 38, 38)),
+         .counter = &Label(entry, "", At(Anchor::BOTTOM_RIGHT, -12, 16, 48, 48), Style::BOLD.Sized(38))});
+}
+
+ProductDispensingPointWidget& CounterIconTemplate(SceneObject& root) {
+    Image& icon = Icon(Root(root, "CounterIcon", {}), "", At(0, 20, 64, 64));
+    return root.AddComponent<ProductDispensingPointWidget>({.productIcon = &icon, .productConfig = &ProductInfo()});
+}
+
+CraftTableWidget& TableWidgetTemplate(SceneObject& root) {
+    Root(root, "TableWidget", {});
+    return root.AddComponent<CraftTableWidget>();
+}
+
+} // namespace
+
+void AddYardWidgets(UIFactoryItems& items) {
+    items.Widget.BigProductZoneWidgetTemplate = ZonePanelsTemplate;
+    items.Widget.OpenProductZoneWidgetTemplate = ZoneLockTemplate;
+    items.Widget.MineWidgetTemplate = MinePanelsTemplate;
+    items.Widget.OpenMineWidgetTemplate = MineLockTemplate;
+    items.Widget.ProductionMachineWidgetTemplate = MachineWidgetTemplate;
+    items.Widget.CraftTableWidgetTemplate = TableWidgetTemplate;
+    items.Widget.ProductDispensingPointWidgetTemplate = CounterIconTemplate;
+    items.ResourceUIViewTemplate = RecipeEntryTemplate;
+}
+
+} // namespace fenceline

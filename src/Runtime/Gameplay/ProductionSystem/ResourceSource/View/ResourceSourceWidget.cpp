@@ -1,0 +1,32 @@
+#include "Runtime/Gameplay/ProductionSystem/ResourceSource/View/ResourceSourceWidget.h"
+
+#include "Engine/UI/Image.h"
+#include "Runtime/Gameplay/ProductionSystem/ResourceSource/IResourceSourceViewModel.h"
+
+namespace fenceline {
+
+void ResourceSourceWidget::Init(IResourceSourceViewModel& model) {
+    _model = &model;
+    Bind(model);
+    _itemIcon.SetSprite(model.ProductIcon());
+    model.ChangeStateEvent.Subscribe(this, &ResourceSourceWidget::OnStateUpdate);
+    OnStateUpdate();
+}
+
+void ResourceSourceWidget::OnStateUpdate() {
+    if (!_model->IsOpened())
+        SetLastSiblingIndex();
+    CalculatePositionByScreenWidth();
+    SetEnableBuyZoneContainer(false);
+
+    const bool isMenuShown = _model->MenuState() == UpgradeZoneState::ShowMenu;
+    if (!_model->IsOpened())
+        SetEnableBuyZoneContainer(isMenuShown);
+    else if (isMenuShown)
+        OnShow();
+    else
+        OnHide();
+    DrawValues();
+}
+
+} // namespace fenceline

@@ -1,0 +1,25 @@
+#include "Runtime/Gameplay/Store/Zones/OpenProductZoneWidget.h"
+
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Image.h"
+#include "Runtime/Gameplay/Store/Zones/IProductZoneModel.h"
+
+namespace fenceline {
+
+void OpenProductZoneWidget::OnCreate() {
+    ZoneLockWidget::OnCreate();
+    _openIcon.Object().SetActive(false);
+}
+
+void OpenProductZoneWidget::Init(IProductZoneModel& model) {
+    model.ChangeStateEvent.Subscribe(this, &OpenProductZoneWidget::OnStateUpdate);
+    OnStateUpdate(model);
+}
+
+void OpenProductZoneWidget::OnStateUpdate(IProductZoneModel& model) {
+    DrawLock(model);
+    _openIcon.SetSprite(model.ItemIcon());
+    _openIcon.Object().SetActive(model.IsOpenViewProcessCompleted());
+}
+
+} // namespace fenceline
