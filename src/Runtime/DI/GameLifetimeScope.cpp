@@ -10,7 +10,11 @@
 #include "Runtime/Gameplay/GameStartup.h"
 #include "Runtime/Gameplay/Items/Weapon/WeaponStatsModifierService.h"
 #include "Runtime/Gameplay/Player/PlayerController.h"
+#include "Runtime/Gameplay/ProductionSystem/Orders/ProductionOrderHub.h"
+#include "Runtime/Gameplay/ProductionSystem/ResourceSource/ResourceSourceBase.h"
 #include "Runtime/Gameplay/Resources/StatsService.h"
+#include "Runtime/Gameplay/Store/Customers/CustomerOrderGenerator.h"
+#include "Runtime/Gameplay/Store/Zones/ProductZone.h"
 #include "Runtime/Gameplay/Tag/WorldTag.h"
 #include "Runtime/Gameplay/UI/HUD/GameplayScreen.h"
 #include "Runtime/Gameplay/UI/HUD/HUDManager.h"
@@ -23,6 +27,7 @@
 #include "Runtime/Gameplay/UpgradeSystem/UpgradeItemController.h"
 #include "Runtime/Gameplay/VFX/ScreenDamageVfxController.h"
 #include "Runtime/Gameplay/VFX/VfxSpawner.h"
+#include "Runtime/Gameplay/WorldInteract/SelectWorldItemProvider.h"
 #include "Runtime/Services/Boosters/GlobalBoosterService.h"
 #include "Runtime/Services/Boosters/LocalBoosterWorker.h"
 #include "Runtime/Services/Cheats/GameCheatsService.h"
@@ -56,8 +61,6 @@
 #include "Runtime/Services/TimeUtil/TimeService.h"
 #include "Runtime/Services/Tutorials/TutorialService.h"
 #include "Runtime/Util/GameStatsCalculator.h"
-#include "Runtime/Gameplay/Store/Customers/CustomerOrderGenerator.h"
-#include "Runtime/Gameplay/ProductionSystem/Orders/ProductionOrderHub.h"
 
 namespace fenceline {
 
@@ -112,8 +115,8 @@ void GameLifetimeScope::Services(Container& container) {
     container.RegisterEntryPoint<UpdateEntityService>().As<IUpdateService>();
     container.RegisterEntryPoint<TimeService>().As<ITimeService>();
     container.RegisterEntryPoint<LocalBoosterWorker>().As<ILocalBoosterService, ILocalBoosterViewModel>();
-    // JOIN: container.Register<SelectWorldItemProvider<ProductZone>>();
-    // JOIN: container.Register<SelectWorldItemProvider<ResourceSourceBase>>();
+    container.Register<SelectWorldItemProvider<ProductZone>>();
+    container.Register<SelectWorldItemProvider<ResourceSourceBase>>();
     container.Register<StatsService>().As<IStatsService, IStatsViewModel>();
     container.Register<TapOutsideUIService>().As<ITapOutsideUIService>();
     container.Register<GameStatsCalculator>();
