@@ -4,6 +4,8 @@
 #include "Runtime/DI/CustomDI.h"
 #include "Runtime/Data/Configs/MapAreaConfig.h"
 #include "Runtime/Gameplay/Items/Interacted/InteractItemBase.h"
+#include "Runtime/Gameplay/ProductionSystem/ProductionManager.h"
+#include "Runtime/Gameplay/Store/StoreController.h"
 
 namespace fenceline {
 
@@ -32,15 +34,15 @@ T& MapController::Find(T*& system) {
 
 // Each system is handed those that were set up before it.
 void MapController::Init() {
-    [[maybe_unused]] IObjectResolver& resolver = *_resolver; // JOIN: drop the attribute
+    IObjectResolver& resolver = *_resolver;
     // JOIN: const MapCollections& location = resolver.Resolve<IConfigService>().GetCurrentMapConfig();
 
-    // JOIN: Find(_productionManager).Init(resolver);
+    Find(_productionManager).Init(resolver);
 
     // JOIN: Find(_fence).Init(resolver);
     // JOIN: Find(_evilSource).Init(resolver);
 
-    // JOIN: Find(_store).Init(resolver, *_productionManager);
+    Find(_store).Init(resolver, *_productionManager);
 
     // JOIN: Find(_warriorsSpawner).Init(location.SurvivorSpawner, resolver, *_store, *_evilSource, *_fence);
     // JOIN: Find(_enemyWaveSpawner).Init(resolver, *this, *_warriorsSpawner, *_fence);
@@ -55,8 +57,8 @@ void MapController::Clear() {
     // JOIN: _warriorsSpawner->Clear();
     // JOIN: _enemyWaveSpawner->Clear();
 
-    // JOIN: _store->Clear();
-    // JOIN: _productionManager->Clear();
+    _store->Clear();
+    _productionManager->Clear();
 
     // JOIN: _fence->SetActiveSynchronization(false);
 }

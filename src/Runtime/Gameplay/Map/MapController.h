@@ -41,10 +41,10 @@ private:
 
     Authored _authored;
     IObjectResolver* _resolver = nullptr;
-    [[maybe_unused]] ProductionManager* _productionManager = nullptr; // JOIN: drop the attributes
-    [[maybe_unused]] FenceController* _fence = nullptr;
+    ProductionManager* _productionManager = nullptr;
+    [[maybe_unused]] FenceController* _fence = nullptr; // JOIN: drop the attributes
     [[maybe_unused]] EvilSourceController* _evilSource = nullptr;
-    [[maybe_unused]] StoreController* _store = nullptr;
+    StoreController* _store = nullptr;
     [[maybe_unused]] WarriorsSpawner* _warriorsSpawner = nullptr;
     [[maybe_unused]] EnemyWaveSpawner* _enemyWaveSpawner = nullptr;
     [[maybe_unused]] DefenderAttackZone* _attackDefenderZone = nullptr;

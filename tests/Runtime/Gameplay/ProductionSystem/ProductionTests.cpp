@@ -1,0 +1,191 @@
+#include "Support/YardTest.h"
+
+#include "Content/Yard/YardTemplates.h"
+#include "Engine/Core/Time.h"
+#include "Runtime/Gameplay/Characters/Miner.h"
+#include "Runtime/Gameplay/Characters/Seller.h"
+#include "Runtime/Gameplay/ProductionSystem/Factory/ProductionMachine.h"
+#include "Runtime/Gameplay/ProductionSystem/Factory/View/ConveyerBuilder.h"
+#include "Runtime/Gameplay/ProductionSystem/Orders/IProductionOrderService.h"
+#include "Runtime/Gameplay/ProductionSystem/Orders/ResourceOrder.h"
+#include "Runtime/Gameplay/ProductionSystem/ProductionManager.h"
+#include "Runtime/Gameplay/ProductionSystem/ResourceSource/OilDerrick.h"
+#include "Runtime/Gameplay/ProductionSystem/Resources/MineralResource.h"
+#include "Runtime/Gameplay/Store/StoreController.h"
+#include "Runtime/Gameplay/Store/Tables/CraftProductTable.h"
+#include "Runtime/Gameplay/Store/Zones/ProductZone.h"
+#include "Runtime/Services/Spawner/IItemGenerator.h"
+
+namespace fenceline {
+
+namespace {
+
+using testing::SizeIs;
+
+class ProductionTest : public YardTest {
+protected:
+    void OrderAhead(int recipes) {
+        for (auto& stats : zoneStats.ZoneStatsCollection)
+            stats.MachineAdditionalResourceSpace = recipes;
+    }
+
+    /// Straight into the pistol machine's hopper.
+    void TossIron() {
+        auto& machine = Find<ProductionMachine>();
+        machine.AddResource(
+            Get<IItemGenerator>().SpawnMineralResource(machine.MyPosition(), MineralResourceType::Iron));
+    }
+};
+
+TEST_F(ProductionTest, AMachineOrdersOnlyWhenAllItsMinesAreOpen) {
+    OrderAhead(2);
+    OwnEverything();
+    saved.StoreData.Zones = {{}, saved.StoreData.Zones[1], {}};
+    saved.ProductionData.Mines[1] = {};
+    saved.Currency = 1000;
+    StartSaved();
+    Production().ReclaimAllMiners();
+    const auto& orders = Get<IProductionOrderService>().Orders();
+    EXPECT_THAT(orders, SizeIs(0));
+
+    ASSERT_TRUE(Mine(1).TryBuyZone());
+    Play(0.2f);
+    ASSERT_THAT(orders, SizeIs(3));
+    EXPECT_EQ(orders.front()->ResourceList(), Zone(1).ResourcesForProduction());
+}
+
+// The machine looks for the go-ahead ten times a second, so the second iron is tried in every frame around it.
+TEST_F(ProductionTest, AResourceArrivingBesideTheGoAheadDoesNotStrandTheSeller) {
+    OrderAhead(1);
+    OwnEverything();
+    saved.StoreData.Zones = {saved.StoreData.Zones[0], {}, {}};
+
+    const auto beginRun = [this]() -> CraftProductTable& {
+        StartSaved();
+        Production().ReclaimAllMiners();
+        TossIron();
+        return Find<CraftProductTable>();
+    };
+    const CraftProductTable& rehearsal = beginRun();
+    const std::int64_t start = session->Frames();
+    ASSERT_TRUE(PlayUntil([&] { return rehearsal.TargetSeller() && !rehearsal.IsReadyToCraft(); }));
+    const auto framesToGoAhead = static_cast<int>(session->Frames() - start);
+
+    constexpr int TOSS_FRAMES = 37;
+    for (int late = -2; late <= 8; ++late) {
+        beginRun();
+        Step(framesToGoAhead - TOSS_FRAMES + late);
+        TossIron();
+        const Seller& seller = Find<Seller>();
+        EXPECT_TRUE(PlayUntil([&] { return seller.IsHasDeliveryProduct(); }, 10)) << late << " frames late";
+    }
+}
+
+TEST_F(ProductionTest, MinersNeverShareAWorkPoint) {
+    saved.ProductionData.Miner.Miners = 14;
+    StartSaved();
+    const std::vector<Miner*> miners = FindAll<Miner>();
+    std::vector<Vector3> points;
+    for (Miner* miner : miners) {
+        const Vector3 point = Mine(0).GetNearFreePoint(*miner);
+        EXPECT_THAT(points, testing::Not(testing::Contains(point)));
+        points.push_back(point);
+    }
+    EXPECT_EQ(points.back(), Mine(0).MyPosition()) << "there are only thirteen";
+    EXPECT_EQ(Mine(0).GetNearFreePoint(*miners[3]), points[3]);
+
+    Mine(0).ReleaseNearFreePoint(*miners[3]);
+    EXPECT_EQ(Mine(0).GetNearFreePoint(*miners.back()), points[3]);
+}
+
+TEST_F(ProductionTest, TheOilPuddleFollowsTheWork) {
+    StartSaved();
+    auto& derrick = Find<OilDerrick>();
+    Play(7);
+    EXPECT_EQ(derrick.PuddleWeight(), 0);
+
+    CancellationSource shift;
+    derrick.StartTask(derrick.ResourceMiningAsync(Find<Miner>(), shift.Token()));
+    Play(1.4f);
+    EXPECT_NEAR(derrick.PuddleWeight(), 20, 1);
+
+    shift.Cancel();
+    Play(2);
+    EXPECT_EQ(derrick.PuddleWeight(), 0);
+    EXPECT_FALSE(Find<Miner>().IsHasCraftedProduct());
+}
+
+TEST_F(ProductionTest, AConveyorIsLaidByADragAndRewindsWhenLetGoEarly) {
+    StartSaved();
+    const Vector3 machineEnd{0, 0, -13};
+    const Vector3 farEnd{0, 0, -17};
+    auto& builder = Instantiate<ConveyerBuilder>([](SceneObject& root) -> auto& { return ConveyorTemplate(root, 4); },
+                                                 machineEnd, {});
+    Owner listener;
+    int completions = 0;
+    builder.OnBuildCompleted.Subscribe(&listener, [&] { ++completions; });
+    builder.Init(*Engine::Current().Scenes().Active().Resolver(), farEnd);
+    builder.StartBuildProcess();
+    ASSERT_TRUE(PlayUntil([] { return Time::Scale() == 0; }, 5));
+    EXPECT_TRUE(builder.IsShowTutor()) << "at once, the first time";
+
+    Drag(ScreenPointOf(machineEnd), ScreenPointOf(Lerp(machineEnd, farEnd, 0.6f)));
+    EXPECT_NEAR(builder.Progress(), 0.6f, 0.05f);
+    EXPECT_FALSE(builder.IsShowTutor());
+    Play(0.55f);
+    EXPECT_EQ(builder.Progress(), 0);
+    EXPECT_TRUE(PlayUntil([&] { return builder.IsShowTutor(); }, 7));
+
+    Drag(ScreenPointOf(machineEnd), ScreenPointOf(farEnd - FORWARD));
+    Play(2);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(builder.Progress(), 1);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(builder.IsShowTutor());
+}
+
+struct Crew {
+    int miners;
+    int sellers;
+    int recipesAhead;
+};
+
+class LongShiftTest : public ProductionTest, public testing::WithParamInterface<Crew> {};
+
+TEST_P(LongShiftTest, EveryZoneAndWorkerKeepsGoingForHalfAnHour) {
+    OrderAhead(GetParam().recipesAhead);
+    OwnEverything();
+    saved.ProductionData.Miner.Miners = GetParam().miners;
+    saved.StoreData.SellersCount = GetParam().sellers;
+    options.framesPerSecond = 20;
+    StartSaved();
+
+    Owner listener;
+    std::map<ProductType, int> delivered;
+    Store().ProductDeliveryOnPointEvent.Subscribe(
+        &listener, [&](IStoreInfo&, ProductType product, IReceiveProductPoint&) { ++delivered[product]; });
+    const std::vector<HumanCharacter*> workers = FindAll<HumanCharacter>();
+
+    for (int minute = 0; minute < 30; minute += 3) {
+        delivered.clear();
+        std::vector<int> trips(workers.size());
+        std::vector<bool> wasCarrying(workers.size());
+        for (int frame = 0; frame < 3 * 60 * options.framesPerSecond; ++frame) {
+            Step();
+            EmptyCounter();
+            for (std::size_t i = 0; i < workers.size(); ++i) {
+                trips[i] += wasCarrying[i] && !workers[i]->IsHasCraftedProduct();
+                wasCarrying[i] = workers[i]->IsHasCraftedProduct();
+            }
+        }
+        ASSERT_THAT(delivered, SizeIs(layout.Zones.size())) << "minute " << minute;
+        ASSERT_THAT(trips, testing::Each(testing::Gt(0))) << "minute " << minute;
+    }
+}
+
+// The first is short of sellers, so that ready tables queue up; the second is short of miners.
+INSTANTIATE_TEST_SUITE_P(Crews, LongShiftTest, testing::Values(Crew{3, 1, 0}, Crew{2, 3, 0}, Crew{5, 3, 2}));
+
+} // namespace
+
+} // namespace fenceline

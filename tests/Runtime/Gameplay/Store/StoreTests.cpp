@@ -1,0 +1,195 @@
+#include "Support/YardTest.h"
+
+#include "Runtime/Gameplay/Characters/Miner.h"
+#include "Runtime/Gameplay/Characters/Seller.h"
+#include "Runtime/Gameplay/ProductionSystem/ProductionManager.h"
+#include "Runtime/Gameplay/ProductionSystem/ResourceSource/ResourceSourceBase.h"
+#include "Runtime/Gameplay/ProductionSystem/ResourceSource/View/ResourceSourceWidget.h"
+#include "Runtime/Gameplay/Store/PackedBoxController.h"
+#include "Runtime/Gameplay/Store/StoreController.h"
+#include "Runtime/Gameplay/Store/Zones/BigProductZoneWidget.h"
+#include "Runtime/Gameplay/Store/Zones/ProductZone.h"
+
+namespace fenceline {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class StoreTest : public YardTest {
+protected:
+    template <class Widget, class Model>
+    Widget& PanelsOf(const Model& model) const {
+        const std::vector<Widget*> widgets = FindAll<Widget>();
+        return **std::ranges::find(widgets, &model, &Widget::MyTargetModel);
+    }
+
+    void Press(const Transform& button) {
+        ASSERT_TRUE(button.Object().IsActive());
+        Tap(ScreenPointOf(button.Object()));
+        Play(0.2f);
+    }
+
+    void Unpack(std::string_view label) {
+        Visit(*Boxes(label).at(0));
+        Play(1.5f);
+    }
+};
+
+TEST_F(StoreTest, AFreshYardMakesItsFirstPistolAfterOneTap) {
+    StartSaved();
+    Play(10);
+    EXPECT_FALSE(Zone(0).IsOpenViewProcessCompleted());
+    EXPECT_FALSE(Zone(1).IsOpened());
+    EXPECT_THAT(FindAll<Miner>(), SizeIs(1));
+    EXPECT_THAT(FindAll<Seller>(), SizeIs(1));
+
+    Owner listener;
+    std::vector<ProductType> delivered;
+    Store().ProductDeliveryOnPointEvent.Subscribe(
+        &listener, [&](IStoreInfo&, ProductType product, IReceiveProductPoint&) { delivered.push_back(product); });
+    Unpack(PackedBoxController::DEFAULT_LABEL);
+
+    ASSERT_TRUE(PlayUntil([&] { return !delivered.empty(); }, 30));
+    EXPECT_THAT(delivered, ElementsAre(ProductType::Gun));
+}
+
+TEST_F(StoreTest, WhatIsBoughtByTapsIsThereAfterARestart) {
+    saved.Currency = 1000;
+    StartSaved();
+    const int zonePrice = Zone(1).BuyCost();
+    const int minePrice = Mine(1).BuyCost();
+
+    Visit(Zone(1));
+    Press(PanelsOf<BigProductZoneWidget>(Zone(1)).OpenButtonTransform());
+    Visit(Zone(1));
+    Play(1.5f);
+    Visit(Mine(1));
+    Press(PanelsOf<ResourceSourceWidget>(Mine(1)).OpenButtonTransform());
+    EXPECT_EQ(Coins(), 1000 - zonePrice - minePrice);
+
+    Visit(Mine(1));
+    Press(PanelsOf<ResourceSourceWidget>(Mine(1)).BuyUpgButtonTransform());
+    Tap(ScreenPointOf(Mine(1).MyPosition() - RIGHT * 3.0f));
+    Visit(Zone(1));
+    Press(PanelsOf<BigProductZoneWidget>(Zone(1)).BuyUpgButtonTransform());
+    const int coins = Coins();
+
+    Restart();
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Zone(1).CurrentLevel(), 2);
+    EXPECT_TRUE(Zone(1).IsOpenViewProcessCompleted());
+    EXPECT_EQ(Mine(1).CurrentLevel(), 2);
+    EXPECT_FALSE(Zone(2).IsOpened());
+    EXPECT_THAT(Boxes(PackedBoxController::DEFAULT_LABEL), SizeIs(1)) << "the pistol's was never opened";
+}
+
+TEST_F(StoreTest, RefusedPurchasesChangeNothing) {
+    OwnEverything();
+    saved.StoreData.Zones[0].Level = zoneStats.Get(ProductType::Gun).MaxLevelUp;
+    saved.StoreData.Zones[2] = {};
+    saved.Currency = zoneStats.Get(ProductType::MolotovCocktail).OpenPrice - 1;
+    StartSaved();
+
+    EXPECT_FALSE(Zone(0).TryBuyUpgrade()) << "at its highest level";
+    EXPECT_FALSE(Zone(0).IsShowAlert());
+    EXPECT_FALSE(Zone(1).TryBuyZone()) << "bought already";
+    EXPECT_FALSE(Zone(2).TryBuyUpgrade()) << "not bought";
+    EXPECT_FALSE(Zone(2).TryBuyZone()) << "a coin short";
+    EXPECT_EQ(Coins(), saved.Currency);
+}
+
+TEST_F(StoreTest, OneMenuIsOpenAtATimeAndASecondTapClosesIt) {
+    OwnEverything();
+    StartSaved();
+    Visit(Zone(0));
+    EXPECT_TRUE(PanelsOf<BigProductZoneWidget>(Zone(0)).IsUpgradePanelShown());
+
+    Visit(Mine(0));
+    EXPECT_FALSE(PanelsOf<BigProductZoneWidget>(Zone(0)).IsUpgradePanelShown());
+    EXPECT_TRUE(PanelsOf<ResourceSourceWidget>(Mine(0)).IsUpgradePanelShown());
+
+    Visit(Mine(0));
+    EXPECT_FALSE(PanelsOf<ResourceSourceWidget>(Mine(0)).IsUpgradePanelShown());
+}
+
+TEST_F(StoreTest, AHalfOpenBoxComesBackPackedAndOpensWithoutLeavingAPanel) {
+    OwnEverything();
+    saved.StoreData.Zones[0].TableStatus = {2};
+    StartSaved();
+
+    Unpack(PackedBoxController::DEFAULT_LABEL);
+    EXPECT_TRUE(Zone(0).IsOpenViewProcessCompleted());
+    EXPECT_EQ(Zone(0).MenuState(), UpgradeZoneState::HideMenu);
+    EXPECT_FALSE(PanelsOf<BigProductZoneWidget>(Zone(0)).IsUpgradePanelShown());
+}
+
+TEST_F(StoreTest, RecordsOfAnotherLayoutStartFresh) {
+    OwnEverything();
+    saved.StoreData.Zones.pop_back();
+    saved.ProductionData.Mines.pop_back();
+    StartSaved();
+    EXPECT_TRUE(Zone(0).IsOpened() && Mine(0).IsOpened());
+    EXPECT_FALSE(Zone(1).IsOpened() || Mine(1).IsOpened());
+}
+
+TEST_F(StoreTest, AZoneWithNoStarsIsOneBand) {
+    zoneStats.ZoneStatsCollection = {{.Type = ProductType::Gun, .MaxLevelUp = 5, .UpgradeTimeLevelThreshold = 9},
+                                     {.Type = ProductType::Crossbow},
+                                     {.Type = ProductType::MolotovCocktail}};
+    OwnEverything();
+    saved.StoreData.Zones[0].Level = 3;
+    StartSaved();
+    EXPECT_EQ(Zone(0).ProgressStarCount(), 0);
+    EXPECT_FLOAT_EQ(Zone(0).LocalThresholdProgress(), 0.5f);
+}
+
+TEST_F(StoreTest, PaidSellerBoxesSurviveWhileNoSellerWalks) {
+    layout.IsFirstSellerInBox = true;
+    StartSaved();
+    for (int i = 0; i <= Store().MaxSellerCount(); ++i)
+        Store().TryBuySeller();
+
+    Restart();
+    EXPECT_THAT(FindAll<Seller>(), IsEmpty());
+    EXPECT_THAT(Boxes(PackedBoxController::SELLER_LABEL), SizeIs(Store().MaxSellerCount()));
+}
+
+TEST_F(StoreTest, BoxesThatOpenAfterTheBattleOnlyRaiseTheCounts) {
+    saved.StoreData = {.SellersCount = 2, .SellersInBoxCount = 1};
+    saved.ProductionData.Miner = {.Miners = 3, .MinersInBoxCount = 1};
+    StartSaved();
+    Store().ReclaimAllSellers();
+    Production().ReclaimAllMiners();
+
+    Unpack(PackedBoxController::SELLER_LABEL);
+    Unpack(PackedBoxController::MINER_LABEL);
+
+    Restart();
+    EXPECT_THAT(FindAll<Seller>(), SizeIs(3));
+    EXPECT_THAT(FindAll<Miner>(), SizeIs(4));
+    EXPECT_THAT(Boxes(PackedBoxController::MINER_LABEL), IsEmpty());
+}
+
+TEST_F(StoreTest, WorkersReclaimedWhileTheyPopInNeverStartWork) {
+    OwnEverything();
+    WriteSave(dataFolder.Path(), save);
+    session.emplace(options);
+    ASSERT_TRUE(PlayUntil([this] { return session->IsPlaying(); }));
+    Seller& seller = Find<Seller>();
+    Miner& miner = Find<Miner>();
+    Store().ReclaimAllSellers();
+    Production().ReclaimAllMiners();
+
+    Play(3);
+    for (HumanCharacter* worker : std::initializer_list<HumanCharacter*>{&seller, &miner}) {
+        worker->ActivateLocalBooster();
+        EXPECT_FALSE(worker->IsActiveBooster()) << "only a running worker takes the speed-up";
+    }
+}
+
+} // namespace
+
+} // namespace fenceline
