@@ -26,13 +26,13 @@ struct Grip {
 };
 
 const std::array GRIPS{
-    Grip{WeaponType::GUN, {0.3f, 0.84f, 0.5f}, {-0.14f, -0.03f, -0.04f}},
-    Grip{WeaponType::SHOTGUN, {0.32f, 0.74f, 0.2f}, {-0.1f, 0, 0.3f}},
-    Grip{WeaponType::CROSSBOW, {0.3f, 0.74f, 0.26f}, {-0.08f, -0.02f, 0.24f}},
-    Grip{WeaponType::MACHINE, {0.32f, 0.74f, 0.2f}, {-0.1f, 0, 0.28f}},
-    Grip{WeaponType::FLAMER, {0.32f, 0.66f, 0.2f}, {-0.1f, 0, 0.28f}},
-    Grip{WeaponType::GRENADE_LAUNCHER, {0.36f, 0.76f, 0.2f}, {-0.12f, 0, 0.26f}},
-    Grip{WeaponType::SAW_THROWER, {0.32f, 0.68f, 0.24f}, {-0.12f, 0, 0.24f}},
+    Grip{WeaponType::GUN, {0.36f, 0.82f, 0.48f}, {-0.16f, -0.03f, -0.06f}},
+    Grip{WeaponType::SHOTGUN, {0.39f, 0.74f, 0.3f}, {-0.16f, 0.02f, 0.17f}},
+    Grip{WeaponType::CROSSBOW, {0.34f, 0.74f, 0.38f}, {-0.14f, 0.02f, 0.1f}},
+    Grip{WeaponType::MACHINE, {0.39f, 0.74f, 0.3f}, {-0.14f, 0.04f, 0.14f}},
+    Grip{WeaponType::FLAMER, {0.4f, 0.68f, 0.3f}, {-0.16f, 0.04f, 0.14f}},
+    Grip{WeaponType::GRENADE_LAUNCHER, {0.42f, 0.76f, 0.24f}, {-0.16f, 0.06f, 0.16f}},
+    Grip{WeaponType::SAW_THROWER, {0.4f, 0.7f, 0.32f}, {-0.18f, 0.04f, 0.14f}},
     Grip{WeaponType::MINIGUN, {0, 0.66f, 0.4f}, {-0.16f, 0.1f, 0.14f}},
 };
 
@@ -53,7 +53,7 @@ TwoBoneConstraint& AddReach(const Figure& figure, HandType hand, Transform& targ
                                                         .tip = isRight ? "handR" : "handL",
                                                         .target = &target,
                                                         .bendDirection = {isRight ? 0.6f : -0.6f, -1, -0.2f},
-                                                        .slack = 0.26f});
+                                                        .slack = 0.28f});
 }
 
 AnimComponents AddCarryingHand(const Figure& figure) {

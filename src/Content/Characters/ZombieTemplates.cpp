@@ -24,6 +24,7 @@ struct ZombieBody {
     float Height = 1.8f;
     float Damage = 1; ///< Of a blow or a bite, before the location's multiplier.
     std::optional<SimpleWeaponType> Weapon;
+    Vector3 Grip; ///< Where the weapon is, from the right hand.
 
     void Check(const JsonNode& node) const {
         AtLeast(node, "Scale", Scale, 0.1f);
@@ -32,7 +33,7 @@ struct ZombieBody {
         AtLeast(node, "Damage", Damage, 0.0f);
     }
 };
-BOOST_DESCRIBE_STRUCT(ZombieBody, (), (Scale, Radius, Height, Damage, Weapon))
+BOOST_DESCRIBE_STRUCT(ZombieBody, (), (Scale, Radius, Height, Damage, Weapon, Grip))
 
 /// By `EvilUnitSubtype`; each names a model and a folder of configuration.
 constexpr std::array KINDS{"zombie_small", "zombie_middle", "zombie_stick", "zombie_big"};
@@ -66,7 +67,7 @@ Zombie& ZombieTemplate(SceneObject& root, EvilUnitSubtype subtype) {
                          .radius = build.Radius,
                          .height = build.Height,
                          .turnSpeed = 360}};
-    Figure::AddSlot(figure.animator.Socket("handR"), ProductHolderType::Default);
+    Figure::AddSlot(figure.animator.Socket("handR"), ProductHolderType::Default, build.Grip);
     for (const char* joint : PIECES)
         AddPiece(figure, joint);
     root.AddComponent<BodyDestructor>(
