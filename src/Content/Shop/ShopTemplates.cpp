@@ -2,11 +2,13 @@
 
 #include "Content/UI/HudLayout.h"
 #include "Content/UI/Kit.h"
+#include "Engine/Assets/Assets.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/ScrollList.h"
 #include "Runtime/Data/Configs/FactoryConfig.h"
+#include "Runtime/Data/Configs/UIElementConfig.h"
 #include "Runtime/Gameplay/UpgradeSystem/View/UpgradeMenuViewController.h"
 #include "Runtime/Gameplay/UpgradeSystem/View/UpgradeViewItem.h"
 #include "Runtime/Services/Boosters/View/SpeedUpButton.h"
@@ -25,8 +27,8 @@ UpgradeViewItem& RowTemplate(SceneObject& root) {
     const auto [buyButton, price] = PriceButton(row, "BuyButton", At(Anchor::RIGHT, -136, 2, 232, 124));
     return root.AddComponent<UpgradeViewItem>({
         .icon = &Icon(frame, "", Placement::Fill(Edges::All(5))),
-        .title = &Label(row, "", Placement::Fill({186, 20, 264, 92}), Style::PLAIN.Sized(46).Left()),
-        .description = &Label(row, "", Placement::Fill({186, 82, 264, 30}), Style::NOTE.Sized(33).Left()),
+        .title = &Label(row, "", Placement::Fill({186, 16, 264, 100}), Style::PLAIN.Sized(46).Left()),
+        .description = &Label(row, "", Placement::Fill({186, 74, 264, 20}), Style::NOTE.Left().Wrapped()),
         .price = &price,
         .buyButton = &buyButton,
     });
@@ -78,12 +80,15 @@ SpeedUpButton& AddSpeedUpButton(RectTransform& panels) {
     Icon(dial, "lightning", At(0, 0, 84, 84));
     RectTransform& tag = Backing(button, At(Anchor::TOP_LEFT, 22, -6, 112, 56), Face::PLATE).GetRect();
 
+    UIButton::Authored face = ButtonFace(button, Face::PURPLE);
+    face.type = UIButton::ButtonType::GREEN_TO_GRAY;
+    face.config = &Assets::Get<UIElementConfig>("speed_up_button");
     return button.Object().AddComponent<SpeedUpButton>({
-        .hudButton = {.button = ButtonFace(button, Face::PURPLE)},
+        .hudButton = {.button = face},
         .root = &dial.GetTransform(),
         .popupPoint = &button.AddChild("PopupPoint", At(Anchor::TOP_LEFT, -80, 30, 0, 0)).GetTransform(),
         .scale = &charge,
-        .title = &Label(button, "", At(0, -58, 184, 52), Style::BOLD.Sized(32)),
+        .title = &Label(button, "", At(0, -58, 168, 52), Style::BOLD.Sized(32)),
         .durationBoostTime = &Label(tag, "", Placement::Fill({6, 0, 6, 2}), Style::BOLD.Sized(36)),
     });
 }

@@ -54,7 +54,9 @@ HudButton& AddShopButton(RectTransform& panels) {
     RectTransform& rect = panels.AddChild("ShopButton", HudLayout::SHOP);
     Icon(rect, "shop", At(0, 26, 124, 124));
     Label(rect, "SHOP", At(0, -52, 176, 64), Style::TITLE.Sized(46));
-    return rect.Object().AddComponent<HudButton>(HudButtonFace(rect, Face::ORANGE));
+    const HudButton::Authored face = HudButtonFace(rect, Face::ORANGE);
+    face.availableUpgradesCounter->SetText("!");
+    return rect.Object().AddComponent<HudButton>(face);
 }
 
 HudButtonsController& AddHudButtons(RectTransform& panels) {

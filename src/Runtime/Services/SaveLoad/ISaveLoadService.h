@@ -11,10 +11,6 @@ public:
     virtual ~ISaveLoadService() = default;
 
     virtual void LoadData() = 0;
-
-    /// Gathers the progress into the repository and leaves the file alone: for the middle of a change that must
-    /// reach the disk whole or not at all.
-    virtual void CollectData() = 0;
     virtual void SaveData() = 0;
     virtual void SaveAndDamp() = 0;
     virtual void Damp() = 0;

@@ -20,26 +20,21 @@ void SaveLoadManager::LoadData() {
     _isLoaded = true;
 }
 
-void SaveLoadManager::CollectData() {
-    auto record = _repository.GetData<GameStateData>();
-    CollectInto(record);
-}
-
 void SaveLoadManager::SaveData() {
-    CollectData();
+    CollectInto(_repository.GetData<GameStateData>());
     _repository.SaveState();
 }
 
 void SaveLoadManager::SaveAndDamp() {
-    CollectData();
-    _repository.SaveAndDamp();
+    SaveData();
+    Damp();
 }
 
 Task<> SaveLoadManager::SaveDataAsync(CancellationToken token) {
     auto record = _repository.GetData<GameStateData>();
     co_await NextFrame(token);
     // All parts in one frame: a purchase in between could be saved as sold but not paid for or applied.
-    CollectInto(record);
+    CollectInto(std::move(record));
     co_await NextFrame(token);
     _repository.SaveState();
 }
@@ -55,7 +50,7 @@ void SaveLoadManager::Dispose() {
         SaveAndDamp();
 }
 
-void SaveLoadManager::CollectInto(GameStateData& record) {
+void SaveLoadManager::CollectInto(GameStateData record) {
     for (ISaveLoader* loader : _saveLoaders)
         loader->SaveData(record);
 }

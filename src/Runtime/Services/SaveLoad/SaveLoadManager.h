@@ -17,7 +17,6 @@ public:
                     LocationSaveLoadProvider& locations, UpgradeStoreDataSaveLoadProvider& upgrades);
 
     void LoadData() override;
-    void CollectData() override;
     void SaveData() override;
     void SaveAndDamp() override;
     void Damp() override { _repository.Damp(); }
@@ -27,7 +26,8 @@ public:
     void Dispose() override;
 
 private:
-    void CollectInto(GameStateData& record);
+    /// Takes every part at one moment, and leaves the whole in the repository.
+    void CollectInto(GameStateData record);
 
     IRepository& _repository;
     IMigrationDataProvider& _migrationDataProvider;

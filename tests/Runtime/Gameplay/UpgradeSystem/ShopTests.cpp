@@ -1,6 +1,7 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/UI/Text.h"
 #include "Runtime/Gameplay/Resources/IStatsService.h"
+#include "Runtime/Gameplay/Store/IStoreInfo.h"
 #include "Runtime/Gameplay/UI/Elements/HudButton.h"
 #include "Runtime/Gameplay/UI/HUD/IHudButtonsController.h"
 #include "Runtime/Gameplay/UpgradeSystem/UpgradeItemController.h"
@@ -132,6 +133,20 @@ TEST_F(ShopTest, EveryModifierChangesItsNumberAndOutlivesARestart) {
     }
     Shop().TryBuyItem(-1, {});
     EXPECT_EQ(modified(ABILITY_COOLDOWN_REDUCTION), 0.001f);
+}
+
+TEST_F(ShopTest, SellerIsNotSoldToAFullStore) {
+    StartWith({Item(1, 10, "BuySellerUpgrade"), Item(2, 10, "BuySellerUpgrade")}, 100);
+    auto& store = GetInLocation<IStoreInfo>();
+    Shop().TryBuyItem(1, {});
+    while (store.IsCanBuySeller())
+        store.TryBuySeller();
+
+    OpenWindow();
+    TapBuy(0);
+    EXPECT_EQ(Coins(), 90);
+    EXPECT_THAT(Rows(), ElementsAre(2));
+    EXPECT_FALSE(Shop().GetElements().at(0).isAvailable);
 }
 
 } // namespace

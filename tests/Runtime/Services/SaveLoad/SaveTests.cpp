@@ -266,18 +266,13 @@ TEST_F(SaveTest, FailedWriteLeavesTheOldFileAndTheGamePlaysOn) {
     EXPECT_THAT(log.messages, ElementsAre(HasSubstr("couldn't be saved")));
 }
 
-TEST_F(SaveTest, NeitherDisposalBeforeTheLoadNorCollectingTouchesTheFile) {
+TEST_F(SaveTest, DisposalBeforeTheLoadSavesNothing) {
     PutSave(FileOf(PLAYED_RECORD));
     {
         const Engine engine{{.dataFolder = folder->Path()}};
         Scope{config}.Saves();
     }
-    Run([&](Engine&, Scope& scope) {
-        scope.Location().SetDataToDefault();
-        scope.Saves().CollectData();
-        DataFiles::Current().Flush();
-        EXPECT_EQ(ContentsOf(PathOf(SAVE)), FileOf(PLAYED_RECORD));
-    });
+    EXPECT_EQ(ContentsOf(PathOf(SAVE)), FileOf(PLAYED_RECORD));
     EXPECT_THAT(log.messages, ElementsAre());
 }
 
