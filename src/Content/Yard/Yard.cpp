@@ -36,6 +36,8 @@ constexpr float PLACE_WIDTH = 1.5f; ///< Of one place at the counter.
 constexpr float TOP_DEPTH = 0.9f;   ///< Of a table and of the counter.
 constexpr float STANDING_OFF = 0.95f; ///< From the middle of either to whoever is served there.
 
+constexpr Color BLUEPRINT_INK = Color::Hex(0x1f4f9c, 0.55f);
+
 const BoxCollider::Authored ZONE_TAP_AREA{.center = {0, 0.5f, 0}, .size = {3.8f, 1, 2}, .isTrigger = true};
 const BoxCollider::Authored MINE_TAP_AREA{.center = {0, 0.6f, 0}, .size = {2.4f, 1.2f, 2.2f}, .isTrigger = true};
 
@@ -65,7 +67,7 @@ void AddMine(SceneObject& production, const YardLayout::Mine& mine, const Resour
 
     const ResourceSourceBase::Authored source{.mineRadius = MINE_RADIUS,
                                               .widgetPoint = &AddPoint(root, "WidgetPoint", {0, 0.5f, 0}),
-                                              .uiAlertOffset = {80, 110},
+                                              .uiAlertOffset = {80, 0},
                                               .infoConfigCollection = &ResourceInfo(),
                                               .statsConfigCollection = &stats,
                                               .isOpenFromStartGame = mine.IsOpen};
@@ -119,12 +121,12 @@ void AddZoneView(SceneObject& zone, ProductType product, const Vector3& tablePos
     SceneObject& modelRoot = zone.AddChild("ModelRoot");
     SceneObject& floor = AddModel(modelRoot, "yard/zone_floor", UP * 0.01f).Object();
     ModelRenderer& table = AddModel(floor, "yard/table", tablePosition);
-    AddProductModel(table.Object().AddChild("Display", JointPosition(table.GetModel(), "display")), product, 1.4f);
 
+    // The icon lies on the table as a blueprint.
     SceneObject& sign = table.Object().AddChild("Sign", JointPosition(table.GetModel(), "sign"));
     sign.GetTransform().SetLocalScale(0.01f);
     RectTransform& face = RectTransform::Of(sign);
-    Image& icon = Kit::Icon(face, "", Kit::At(0, 0, 45, 45));
+    Image& icon = Kit::Icon(face, "", Kit::At(0, 0, 90, 62), BLUEPRINT_INK);
     sign.AddComponent<Canvas>({.space = CanvasSpace::World});
 
     zone.AddComponent<ProductZoneView>({.modelRoot = &modelRoot.GetTransform(),

@@ -44,7 +44,8 @@ SceneObject& AddProductModel(SceneObject& parent, ProductType product, float len
 
     // Sized by the diagonal, so that a squat grenade doesn't come out as big as a rifle.
     const float scale = length / glm::length(bounds.Size());
-    const Quaternion sideOn = LookRotation(RIGHT, UP + FORWARD);
+    const bool isFlat = bounds.extents.x > bounds.extents.y;
+    const Quaternion sideOn = LookRotation(RIGHT, isFlat ? UP : UP + FORWARD);
     object.GetTransform().SetLocalScale(scale);
     object.GetTransform().SetLocalRotation(sideOn);
     object.GetTransform().SetLocalPosition(sideOn * bounds.center * -scale);

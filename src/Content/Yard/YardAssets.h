@@ -24,7 +24,7 @@ std::string FileName(MineralResourceType resource);
 /// Where one of a model's joints is at rest.
 Vector3 JointPosition(const Model& model, std::string_view joint);
 
-/// A child that shows the product centred and side on to the camera, `length` long.
+/// A child that shows the product centred, with its broad side to the camera, `length` long.
 SceneObject& AddProductModel(SceneObject& parent, ProductType product, float length);
 
 } // namespace fenceline

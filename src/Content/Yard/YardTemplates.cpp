@@ -44,6 +44,7 @@ PackedBoxController& PackedBoxTemplate(SceneObject& root) {
     root.SetName("PackedBox");
     root.SetLayer(Layer::Interactable);
     SceneObject& model = root.AddChild("Model");
+    model.GetTransform().SetLocalRotation(AngleAxis(25, UP));
     model.AddComponent<ModelRenderer>("yard/box");
     auto& animator = model.AddComponent<Animator>(Assets::Get<AnimatorController>("box"));
 

@@ -21,6 +21,7 @@ namespace {
 using namespace Kit;
 
 constexpr float PANEL_WIDTH = 600;
+constexpr float MARGIN = 16;
 constexpr float ROW_WIDTH = PANEL_WIDTH - 80;
 constexpr float ENTRY_SIZE = 84;
 
@@ -29,9 +30,11 @@ Placement Row(float depth, float height, float x = 0, float width = ROW_WIDTH) {
     return At(Anchor::TOP, x, -depth, width, height);
 }
 
-/// It grows out of its bottom edge.
+/// It grows out of its bottom edge. Its rectangle has a margin, which keeps it off the edge of the screen.
 RectTransform& AddPanel(RectTransform& group, float height) {
-    return Panel(group, Placement::At(Anchor::BOTTOM, {PANEL_WIDTH, height})).GetRect();
+    RectTransform& panel = group.AddChild("Panel", Placement::At(Anchor::BOTTOM, {PANEL_WIDTH + 2 * MARGIN, height}));
+    Panel(panel, Placement::Fill({MARGIN, 0, MARGIN, 0}));
+    return panel;
 }
 
 Priced AddBuyButton(RectTransform& panel, bool repeats) {
@@ -99,8 +102,11 @@ ZoneLockWidget::Authored AddLock(RectTransform& widget) {
 
 OpenProductZoneWidget& ZoneLockTemplate(SceneObject& root) {
     RectTransform& widget = Root(root, "ZoneLock", {});
-    return root.AddComponent<OpenProductZoneWidget>(
-        {.lock = AddLock(widget), .openIcon = &Icon(widget, "", At(0, -70, 70, 70))});
+    RectTransform& badge = Icon(widget, "ui/disc", At(0, -88, 88, 88), Theme::INK).GetRect();
+    Icon(badge, "ui/disc", Placement::Fill(Edges::All(5)), Theme::CREAM);
+    return root.AddComponent<OpenProductZoneWidget>({.lock = AddLock(widget),
+                                                     .openBadge = &badge.Object(),
+                                                     .openIcon = &Icon(badge, "", Placement::Fill(Edges::All(12)))});
 }
 
 OpenResourceSourceWidget& MineLockTemplate(SceneObject& root) {

@@ -81,6 +81,25 @@ TEST_F(ProductionTest, AResourceArrivingBesideTheGoAheadDoesNotStrandTheSeller) 
     }
 }
 
+TEST_F(ProductionTest, TheSpeedUpHastensACraftAndHasNothingToDoWithStarting) {
+    OwnEverything();
+    saved.StoreData.Zones[1] = {};
+    StartSaved();
+    ProductionMachine& running = *FindAll<ProductionMachine>().at(0);
+    ProductionMachine& packed = *FindAll<ProductionMachine>().at(1);
+    EXPECT_FALSE(running.IsActiveBooster());
+    packed.ActivateLocalBooster();
+    EXPECT_FALSE(packed.IsStarted());
+
+    ASSERT_TRUE(PlayUntil([&] { return running.IsWorking(); }));
+    const float remaining = running.CurrentProductRemainingCraftTime();
+    running.ActivateLocalBooster();
+    Play(0.5f);
+    running.DeactivateLocalBooster();
+    Play(0.5f);
+    EXPECT_NEAR(running.CurrentProductRemainingCraftTime(), remaining - 1.5f, 0.01f);
+}
+
 TEST_F(ProductionTest, MinersNeverShareAWorkPoint) {
     saved.ProductionData.Miner.Miners = 14;
     StartSaved();

@@ -1,10 +1,17 @@
 #include "Support/YardTest.h"
 
+#include "Engine/Assets/JsonBinding.h"
 #include "Runtime/Gameplay/Characters/Miner.h"
 #include "Runtime/Gameplay/Characters/Seller.h"
 #include "Runtime/Gameplay/ProductionSystem/ProductionManager.h"
 #include "Runtime/Gameplay/ProductionSystem/ResourceSource/ResourceSourceBase.h"
 #include "Runtime/Gameplay/ProductionSystem/ResourceSource/View/ResourceSourceWidget.h"
+#include "Runtime/Gameplay/Store/Customers/CustomerOrderGenerator.h"
+#include "Runtime/Gameplay/Characters/Survivor.h"
+#include "Runtime/Gameplay/Characters/View/SurvivorSkinType.h"
+#include "Runtime/Gameplay/Store/Tables/ICraftProductTable.h"
+#include "Runtime/Services/Spawner/IItemGenerator.h"
+#include "Runtime/Gameplay/UpgradeSystem/UpgradeItemController.h"
 #include "Runtime/Gameplay/Store/PackedBoxController.h"
 #include "Runtime/Gameplay/Store/StoreController.h"
 #include "Runtime/Gameplay/Store/Zones/BigProductZoneWidget.h"
@@ -144,6 +151,41 @@ TEST_F(StoreTest, AZoneWithNoStarsIsOneBand) {
     StartSaved();
     EXPECT_EQ(Zone(0).ProgressStarCount(), 0);
     EXPECT_FLOAT_EQ(Zone(0).LocalThresholdProgress(), 0.5f);
+}
+
+TEST_F(StoreTest, HiredWorkersArriveInBoxes) {
+    Configure([](MainConfig& config) {
+        const JsonNode shop = JsonNode::Parse(R"({"Upgrades": [
+            {"ID": 1, "Price": 1, "Item": {"BuyMinerUpgrade": {"Value": 2.5}}},
+            {"ID": 2, "Price": 1, "Item": {"BuySellerUpgrade": {"Value": 1}}}]})", "shop");
+        ReadJson(shop, config.Level.Maps[0].UpgradeItem);
+    });
+    saved.Currency = 2;
+    StartSaved();
+    Get<UpgradeItemController>().TryBuyItem(1, {});
+    Get<UpgradeItemController>().TryBuyItem(2, {});
+    EXPECT_THAT(Boxes(PackedBoxController::MINER_LABEL), SizeIs(2));
+
+    Unpack(PackedBoxController::SELLER_LABEL);
+    Unpack(PackedBoxController::MINER_LABEL);
+    Restart();
+    EXPECT_THAT(FindAll<Seller>(), SizeIs(2));
+    EXPECT_THAT(FindAll<Miner>(), SizeIs(2));
+    EXPECT_THAT(Boxes(PackedBoxController::MINER_LABEL), SizeIs(1));
+}
+
+TEST_F(StoreTest, ACustomerOrdersTheScarcestStockOrElseTheQuickestCraft) {
+    OwnEverything();
+    StartSaved();
+    Store().ReclaimAllSellers();
+    const Survivor& customer = Get<IItemGenerator>().SpawnSurvivorCharacter({0, 0, -4}, SurvivorSkinType::Man);
+    const auto choice = [&] { return CustomerOrderGenerator{}.Generate(customer, Store()).Product; };
+    EXPECT_EQ(choice(), ProductType::Gun);
+
+    for (const std::size_t table : {1u, 1u, 2u})
+        Store().CraftTables()[table]->AddProduct();
+    Play(1.1f);
+    EXPECT_EQ(choice(), ProductType::MolotovCocktail);
 }
 
 TEST_F(StoreTest, PaidSellerBoxesSurviveWhileNoSellerWalks) {

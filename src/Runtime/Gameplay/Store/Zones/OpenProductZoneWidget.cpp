@@ -8,7 +8,7 @@ namespace fenceline {
 
 void OpenProductZoneWidget::OnCreate() {
     ZoneLockWidget::OnCreate();
-    _openIcon.Object().SetActive(false);
+    _authored.openBadge->SetActive(false);
 }
 
 void OpenProductZoneWidget::Init(IProductZoneModel& model) {
@@ -18,8 +18,8 @@ void OpenProductZoneWidget::Init(IProductZoneModel& model) {
 
 void OpenProductZoneWidget::OnStateUpdate(IProductZoneModel& model) {
     DrawLock(model);
-    _openIcon.SetSprite(model.ItemIcon());
-    _openIcon.Object().SetActive(model.IsOpenViewProcessCompleted());
+    _authored.openIcon->SetSprite(model.ItemIcon());
+    _authored.openBadge->SetActive(model.IsOpenViewProcessCompleted());
 }
 
 } // namespace fenceline

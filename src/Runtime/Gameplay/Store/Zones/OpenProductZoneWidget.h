@@ -11,9 +11,10 @@ class OpenProductZoneWidget final : public ZoneLockWidget {
 public:
     struct Authored {
         ZoneLockWidget::Authored lock;
+        SceneObject* openBadge = nullptr; ///< Holds the icon.
         Image* openIcon = nullptr;
     };
-    explicit OpenProductZoneWidget(Authored authored) : ZoneLockWidget(authored.lock), _openIcon(*authored.openIcon) {}
+    explicit OpenProductZoneWidget(Authored authored) : ZoneLockWidget(authored.lock), _authored(authored) {}
 
     void Init(IProductZoneModel& model);
 
@@ -21,7 +22,7 @@ private:
     void OnCreate() override;
     void OnStateUpdate(IProductZoneModel& model);
 
-    Image& _openIcon;
+    Authored _authored;
 };
 
 } // namespace fenceline
