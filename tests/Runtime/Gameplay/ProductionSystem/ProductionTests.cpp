@@ -29,11 +29,12 @@ protected:
             stats.MachineAdditionalResourceSpace = recipes;
     }
 
-    /// Straight into the pistol machine's hopper.
-    void TossIron() {
-        auto& machine = Find<ProductionMachine>();
-        machine.AddResource(
-            Get<IItemGenerator>().SpawnMineralResource(machine.MyPosition(), MineralResourceType::Iron));
+    /// One whole recipe, straight into that zone's hopper.
+    void Supply(std::size_t zone) {
+        ProductionMachine& machine = *FindAll<ProductionMachine>().at(zone);
+        for (const auto& [resource, amount] : Zone(zone).ResourcesForProduction())
+            for (int i = 0; i < amount; ++i)
+                machine.AddResource(Get<IItemGenerator>().SpawnMineralResource(machine.MyPosition(), resource));
     }
 };
 
@@ -54,6 +55,19 @@ TEST_F(ProductionTest, AMachineOrdersOnlyWhenAllItsMinesAreOpen) {
     EXPECT_EQ(orders.front()->ResourceList(), Zone(1).ResourcesForProduction());
 }
 
+TEST_F(ProductionTest, TheTableThatHasBeenReadyLongestIsServedFirst) {
+    OwnEverything();
+    StartSaved();
+    Production().ReclaimAllMiners();
+    Store().ReclaimAllSellers();
+
+    for (const std::size_t zone : {2u, 0u, 1u, 2u}) {
+        Supply(zone);
+        Play(1);
+        EXPECT_EQ(Store().TryGetFreeTableReadyToCraftProduct(), Store().CraftTables()[2]) << "after zone " << zone;
+    }
+}
+
 // The machine looks for the go-ahead ten times a second, so the second iron is tried in every frame around it.
 TEST_F(ProductionTest, AResourceArrivingBesideTheGoAheadDoesNotStrandTheSeller) {
     OrderAhead(1);
@@ -63,7 +77,7 @@ TEST_F(ProductionTest, AResourceArrivingBesideTheGoAheadDoesNotStrandTheSeller) 
     const auto beginRun = [this]() -> CraftProductTable& {
         StartSaved();
         Production().ReclaimAllMiners();
-        TossIron();
+        Supply(0);
         return Find<CraftProductTable>();
     };
     const CraftProductTable& rehearsal = beginRun();
@@ -75,7 +89,7 @@ TEST_F(ProductionTest, AResourceArrivingBesideTheGoAheadDoesNotStrandTheSeller) 
     for (int late = -2; late <= 8; ++late) {
         beginRun();
         Step(framesToGoAhead - TOSS_FRAMES + late);
-        TossIron();
+        Supply(0);
         const Seller& seller = Find<Seller>();
         EXPECT_TRUE(PlayUntil([&] { return seller.IsHasDeliveryProduct(); }, 10)) << late << " frames late";
     }
@@ -202,7 +216,7 @@ TEST_P(LongShiftTest, EveryZoneAndWorkerKeepsGoingForHalfAnHour) {
     }
 }
 
-// The first is short of sellers, so that ready tables queue up; the second is short of miners.
+// Short of sellers, short of miners, and with machines that order ahead.
 INSTANTIATE_TEST_SUITE_P(Crews, LongShiftTest, testing::Values(Crew{3, 1, 0}, Crew{2, 3, 0}, Crew{5, 3, 2}));
 
 } // namespace
