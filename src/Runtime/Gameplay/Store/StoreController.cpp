@@ -186,6 +186,8 @@ IReceiveProductPoint* StoreController::GetEmptyReceivePoint() const {
 int StoreController::MaxSellerCount() const { return _authored.config->MaxSellerCount; }
 
 void StoreController::InitSellers(int walking, int boxed) {
+    walking = std::min(walking, MaxSellerCount());
+    boxed = std::min(boxed, MaxSellerCount() - walking);
     if (walking <= 0 && boxed <= 0)
         (_authored.isFirstSellerInBox ? boxed : walking) = 1;
 

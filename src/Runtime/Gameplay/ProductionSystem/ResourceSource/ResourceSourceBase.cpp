@@ -20,7 +20,7 @@ void ResourceSourceBase::OnCreate() {
     _obstacle = &Object().GetComponent<NavObstacle>();
     _obstacle->SetEnabled(false);
 
-    for (int i = 0; WorkPoint& point : _workPoints) {
+    for (int i = 0; WorkPoint & point : _workPoints) {
         point.place = &Object().AddChild(fmt::format("WORK_POINT_{}", i + 1)).GetTransform();
         point.place->SetPosition(
             MathUtility::GetCirclePosition2D(MyPosition(), 2 * PI, WORK_POINT_COUNT, i++, MineRadius()));
@@ -35,7 +35,7 @@ void ResourceSourceBase::Init(IObjectResolver& resolver, const MineData& data) {
     _view->Init(resolver);
 
     const bool isGift = data.Level <= 0 && _authored.isOpenFromStartGame;
-    SetCurrentLevel(isGift ? 1 : data.Level);
+    SetCurrentLevel(isGift ? 1 : std::min(data.Level, MaxLevelUp()));
     if (isGift || data.IsOpened) {
         _state = ResourceSourceState::Opened;
         _view->Open();
@@ -81,7 +81,7 @@ void ResourceSourceBase::MineInteract(IMiner&) { _view->PlayInteractAnim(); }
 int ResourceSourceBase::UpgradeCost() const {
     const auto& stats = Stats();
     return GameStatsCalculator::CalculateUpgradePrice(stats.BaseUpgradePrice, stats.BaseValueCoff, stats.GrowthRatio,
-                                              CurrentLevel());
+                                                      CurrentLevel());
 }
 
 float ResourceSourceBase::CraftTime() const {

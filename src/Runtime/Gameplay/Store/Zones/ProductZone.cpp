@@ -25,7 +25,7 @@ Collider& ProductZone::GetCollider() { return Object().GetComponent<BoxCollider>
 void ProductZone::Init(IObjectResolver& resolver, const ProductZoneStatsData& data) {
     InitUpgradeZone(resolver);
     _isOpened = _isCanShowUpgMenu = data.IsOpened;
-    SetCurrentLevel(data.Level);
+    SetCurrentLevel(std::min(data.Level, MaxLevelUp()));
     SetActiveInteractTrigger(data.IsOpened);
 
     InitCraftTables(data.TableStatus);
@@ -69,7 +69,7 @@ void ProductZone::InitCraftTables(const std::vector<int>& tableStatus) {
 
     // The levels are shared out evenly, and each full share has earned a table.
     const int tableCount = static_cast<int>(Tables().size());
-    for (int shares = 1; CraftProductTable* table : Tables())
+    for (int shares = 1; CraftProductTable * table : Tables())
         if (CurrentLevel() >= shares++ * (MaxLevelUp() / tableCount))
             table->Active();
 }
@@ -152,7 +152,7 @@ ResourceAmounts ProductZone::GetResourcesForManufacturingProduct(ProductType pro
 int ProductZone::UpgradeCost() const {
     const auto& stats = Stats();
     return GameStatsCalculator::CalculateUpgradePrice(stats.BaseUpgradePrice, stats.UpgradePriceBaseValueCoff,
-                                              stats.UpgradePriceGrowthRatio, CurrentLevel());
+                                                      stats.UpgradePriceGrowthRatio, CurrentLevel());
 }
 
 int ProductZone::ProgressStarCount() const {
@@ -163,13 +163,14 @@ int ProductZone::ProgressStarCount() const {
 float ProductZone::CraftTime() const {
     const auto& stats = Stats();
     return GameStatsCalculator::CalculateCraftTimeByThreshold(stats.BaseCraftTime, stats.UpgradeTimeLevelThreshold,
-                                                      stats.UpgradeTimeStepValue, CurrentLevel(), stats.MaxLevelUp);
+                                                              stats.UpgradeTimeStepValue, CurrentLevel(),
+                                                              stats.MaxLevelUp);
 }
 
 float ProductZone::WeaponDamage() const {
     const auto& stats = Stats();
     return GameStatsCalculator::CalculateCraftWeaponDamage(stats.BaseWeaponDamage, stats.DamageBaseValueCoff,
-                                                   stats.DamageGrowthRatio, CurrentLevel());
+                                                           stats.DamageGrowthRatio, CurrentLevel());
 }
 
 int ProductZone::StorageSpace() const {
@@ -207,12 +208,8 @@ float ProductZone::CurrentProductRemainingCraftTime() const {
     return std::ranges::min(_authored.machines, {}, REMAINING)->CurrentProductRemainingCraftTime();
 }
 
-const ProductZoneInfoConfig::Stats& ProductZone::Info() const {
-    return _authored.infoConfig->Get(MyProduct());
-}
+const ProductZoneInfoConfig::Stats& ProductZone::Info() const { return _authored.infoConfig->Get(MyProduct()); }
 
-const ProductZoneStatsConfig::Stats& ProductZone::Stats() const {
-    return _authored.zoneConfig->Get(MyProduct());
-}
+const ProductZoneStatsConfig::Stats& ProductZone::Stats() const { return _authored.zoneConfig->Get(MyProduct()); }
 
 } // namespace fenceline
