@@ -26,7 +26,9 @@ Transform& Skeleton::Socket(std::string_view joint) {
     const int index = GetModel().JointIndex(joint);
     if (const auto socket = std::ranges::find(_sockets, index, &JointSocket::joint); socket != _sockets.end())
         return socket->transform;
-    Transform& transform = _renderer.Object().AddChild(std::string{joint}).GetTransform();
+    if (!_socketParent)
+        _socketParent = &_renderer.Object().AddChild("Sockets");
+    Transform& transform = _socketParent->AddChild(std::string{joint}).GetTransform();
     transform.FollowDriver(_sockets.emplace_back(*this, index, transform));
     return transform;
 }

@@ -68,7 +68,8 @@ private:
     std::vector<Sample> _held;
     std::vector<Pull> _pulls;
     std::list<JointSocket> _sockets;
-    bool _isSocketRead = false; ///< Since the last `Commit`; sockets that nobody reads stay stale.
+    SceneObject* _socketParent = nullptr; ///< Spares a moving body from visiting each socket that nobody reads.
+    bool _isSocketRead = false;           ///< Since the last `Commit`; sockets that nobody reads stay stale.
 };
 
 } // namespace fenceline
