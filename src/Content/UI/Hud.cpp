@@ -33,6 +33,7 @@
 #include "Runtime/Gameplay/UI/Windows/BattleResultWindows.h"
 #include "Runtime/Services/Boosters/View/LocalBoosterViewController.h"
 #include "Runtime/Services/Input/UIElementInteractor.h"
+#include "Content/UI/QuestCard.h"
 
 namespace fenceline {
 
@@ -93,7 +94,7 @@ void AddGameplayScreen(RectTransform& canvas) {
     RectTransform& panels = screen.AddChild("Panels");
     panels.Object().AddComponent<SafeAreaTopResizer>({.rootCanvas = &canvas.GetTransform()});
     // JOIN: parts.battleFieldStateView = &AddBattlePanel(panels); in HudLayout::BATTLE
-    // JOIN: parts.questViewController = &AddQuestCard(panels); in HudLayout::QUEST
+    parts.questViewController = &AddQuestCard(panels);
     // JOIN: parts.skillViewController = &AddSkillColumn(panels); in HudLayout::SKILLS
     parts.hudButtonController = &AddHudButtons(panels);
     parts.localBoosterViewController = &panels.Object().AddComponent<LocalBoosterViewController>();
@@ -156,6 +157,7 @@ void AddHudTemplates(FactoryConfig& catalogue) {
     catalogue.Loot.CoinTemplate = LootCoinTemplate;
     catalogue.UIItems.CurrencyItems.push_back({CurrencyType::Soft, FlyingCoinTemplate});
     catalogue.UIItems.Widget.AlertWidgetTemplate = AlertWidgetTemplate;
+    catalogue.UIItems.QuestViewItemTemplate = QuestCardTemplate;
     catalogue.UIItems.Windows.push_back(WindowItem::Of<GameWonWindow>(WonWindowTemplate));
     catalogue.UIItems.Windows.push_back(WindowItem::Of<GameLossWindow>(LossWindowTemplate));
 }

@@ -61,6 +61,8 @@
 #include "Runtime/Services/TimeUtil/TimeService.h"
 #include "Runtime/Services/Tutorials/TutorialService.h"
 #include "Runtime/Util/GameStatsCalculator.h"
+#include "Runtime/Gameplay/QuestSystem/QuestManager.h"
+#include "Runtime/Gameplay/QuestSystem/Workers/QuestWorkerFactory.h"
 
 namespace fenceline {
 
@@ -142,8 +144,8 @@ void GameLifetimeScope::Services(Container& container) {
     container.Register<ProductionOrderHub>().As<IProductionOrderHub, IProductionOrderService>();
     container.Register<GlobalBoosterService>().As<IGlobalBoosterService, IGlobalBoosterDataWorker>();
     container.Register<WeaponStatsModifierService>().As<IWeaponStatsModifierService>();
-    // JOIN: container.Register<QuestManager>().As<IQuestManager, IQuestManagerDataWorker, IQuestManagerViewModel, ITutorQuestManager>();
-    // JOIN: container.Register<QuestWorkerFactory>();
+    container.Register<QuestManager>().As<IQuestManager, IQuestManagerDataWorker, IQuestManagerViewModel, ITutorQuestManager>();
+    container.Register<QuestWorkerFactory>();
     // JOIN: container.Register<SkillSystem>().As<ISkillSystem, ISkillSystemDataWorker, ISkillSystemViewModel, ITutorialSkillSystem>();
     // JOIN: container.Register<SkillWorkerFactory>();
 }

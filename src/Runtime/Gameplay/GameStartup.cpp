@@ -22,6 +22,7 @@
 #include "Runtime/Services/SaveLoad/ISaveLoadService.h"
 #include "Runtime/Services/Spawner/IItemGenerator.h"
 #include "Runtime/Services/Tutorials/ITutorialService.h"
+#include "Runtime/Gameplay/QuestSystem/IQuestManager.h"
 
 namespace fenceline {
 namespace {
@@ -66,8 +67,8 @@ void GameStartup::Init() {
 
     Get<IWeaponStatsModifierService>().Init();
 
-    // JOIN: Get<IQuestManager>().Init();
-    // JOIN: Get<IQuestManager>().Run();
+    Get<IQuestManager>().Init();
+    Get<IQuestManager>().Run();
 
     // JOIN: Get<ISkillSystem>().Init();
     // JOIN: Get<ISkillSystem>().Run();
@@ -133,7 +134,7 @@ void GameStartup::Clear() {
 
     Get<IGlobalBoosterService>().Clear();
 
-    // JOIN: Get<IQuestManager>().Clear();
+    Get<IQuestManager>().Clear();
 
     Get<IUpgradeItemService>().Clear();
 

@@ -14,6 +14,7 @@
 #include "Runtime/Gameplay/UI/Widget/AlertWidget.h"
 #include "Runtime/Gameplay/UI/Windows/UIWindowBase.h"
 #include "Runtime/Gameplay/UpgradeSystem/View/UpgradeViewItem.h"
+#include "Runtime/Gameplay/QuestSystem/View/QuestViewItem.h"
 
 namespace fenceline {
 namespace {
@@ -90,10 +91,7 @@ ProductDispensingPointWidget& UIElementFactory::GetProductDispensingPointWidget(
 }
 
 QuestViewItem& UIElementFactory::CreateQuestViewItem(Transform& parent) {
-    /* JOIN:
         return AddRow(parent, Take(_config.UIItems.QuestViewItemTemplate, "QuestViewItem_POOL", 2));
-    */
-    Unbuilt();
 }
 
 SkillButton& UIElementFactory::CreateSkillButton(Transform& parent) {

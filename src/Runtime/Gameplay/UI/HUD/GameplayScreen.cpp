@@ -10,6 +10,7 @@
 #include "Runtime/Services/Boosters/View/LocalBoosterViewController.h"
 #include "Runtime/Services/Configs/IConfigService.h"
 #include "Runtime/Services/GamePause/IGamePauseService.h"
+#include "Runtime/Gameplay/QuestSystem/View/QuestViewController.h"
 
 #include <map>
 
@@ -37,7 +38,7 @@ void GameplayScreen::Init() {
     // JOIN: _authored.upgradePanel->Init(*_resolver);
     _authored.rewardAnimationProvider->Init(*_itemGenerator, Object().FindAllInChildren<IRewardTarget>());
     _authored.localBoosterViewController->Init(*_resolver);
-    // JOIN: _authored.questViewController->Init(*_resolver);
+    _authored.questViewController->Init(*_resolver);
     // JOIN: _authored.skillViewController->Init(*_resolver);
     _isCanUpdate = true;
 }
@@ -88,8 +89,7 @@ void GameplayScreen::BindLocalBoosterModelWithView(ILocalBoosterViewModel& boost
 }
 
 void GameplayScreen::BindQuestManagerWithUI(IQuestManagerViewModel& quests) {
-    (void)quests; // JOIN: delete this line
-    // JOIN: _authored.questViewController->Bind(quests);
+    _authored.questViewController->Bind(quests);
 }
 
 void GameplayScreen::BindSkillsWithUI(ISkillSystemViewModel& skills) {
