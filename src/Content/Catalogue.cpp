@@ -6,6 +6,7 @@
 #include "Content/UI/Hud.h"
 #include "Content/Weapons/WeaponTemplates.h"
 #include "Content/Yard/YardTemplates.h"
+#include "Content/Skills/SkillTemplates.h"
 
 namespace fenceline {
 
@@ -22,7 +23,7 @@ void FillCatalogue([[maybe_unused]] FactoryConfig& catalogue) {
 
     AddWeaponTemplates(catalogue);
 
-    // JOIN: AddSkillTemplates(catalogue);
+    AddSkillTemplates(catalogue);
 }
 
 } // namespace fenceline

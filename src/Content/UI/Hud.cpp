@@ -34,6 +34,7 @@
 #include "Runtime/Services/Boosters/View/LocalBoosterViewController.h"
 #include "Runtime/Services/Input/UIElementInteractor.h"
 #include "Content/UI/QuestCard.h"
+#include "Content/Skills/SkillTemplates.h"
 
 namespace fenceline {
 
@@ -95,7 +96,7 @@ void AddGameplayScreen(RectTransform& canvas) {
     panels.Object().AddComponent<SafeAreaTopResizer>({.rootCanvas = &canvas.GetTransform()});
     // JOIN: parts.battleFieldStateView = &AddBattlePanel(panels); in HudLayout::BATTLE
     parts.questViewController = &AddQuestCard(panels);
-    // JOIN: parts.skillViewController = &AddSkillColumn(panels); in HudLayout::SKILLS
+    parts.skillViewController = &AddSkillColumn(panels);
     parts.hudButtonController = &AddHudButtons(panels);
     parts.localBoosterViewController = &panels.Object().AddComponent<LocalBoosterViewController>();
     UIButton& settingsButton = IconButton(panels, "SettingsButton", "gear", HudLayout::SETTINGS);

@@ -63,6 +63,8 @@
 #include "Runtime/Util/GameStatsCalculator.h"
 #include "Runtime/Gameplay/QuestSystem/QuestManager.h"
 #include "Runtime/Gameplay/QuestSystem/Workers/QuestWorkerFactory.h"
+#include "Runtime/Gameplay/SkillSystem/SkillSystem.h"
+#include "Runtime/Gameplay/SkillSystem/Workers/SkillWorkerFactory.h"
 
 namespace fenceline {
 
@@ -146,8 +148,8 @@ void GameLifetimeScope::Services(Container& container) {
     container.Register<WeaponStatsModifierService>().As<IWeaponStatsModifierService>();
     container.Register<QuestManager>().As<IQuestManager, IQuestManagerDataWorker, IQuestManagerViewModel, ITutorQuestManager>();
     container.Register<QuestWorkerFactory>();
-    // JOIN: container.Register<SkillSystem>().As<ISkillSystem, ISkillSystemDataWorker, ISkillSystemViewModel, ITutorialSkillSystem>();
-    // JOIN: container.Register<SkillWorkerFactory>();
+    container.Register<SkillSystem>().As<ISkillSystem, ISkillSystemDataWorker, ISkillSystemViewModel, ITutorialSkillSystem>();
+    container.Register<SkillWorkerFactory>();
 }
 
 void GameLifetimeScope::Factories(Container& container) {

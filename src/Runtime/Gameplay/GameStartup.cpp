@@ -23,6 +23,7 @@
 #include "Runtime/Services/Spawner/IItemGenerator.h"
 #include "Runtime/Services/Tutorials/ITutorialService.h"
 #include "Runtime/Gameplay/QuestSystem/IQuestManager.h"
+#include "Runtime/Gameplay/SkillSystem/ISkillSystem.h"
 
 namespace fenceline {
 namespace {
@@ -70,8 +71,8 @@ void GameStartup::Init() {
     Get<IQuestManager>().Init();
     Get<IQuestManager>().Run();
 
-    // JOIN: Get<ISkillSystem>().Init();
-    // JOIN: Get<ISkillSystem>().Run();
+    Get<ISkillSystem>().Init();
+    Get<ISkillSystem>().Run();
 
     Get<ISaveDataScheduler>().Run();
     _isInit = true;
@@ -130,7 +131,7 @@ void GameStartup::Clear() {
     // Coins still in flight belong to this location, whatever becomes of it.
     Get<IRewardManager>().SaveBufferCurrency();
 
-    // JOIN: Get<ISkillSystem>().Clear();
+    Get<ISkillSystem>().Clear();
 
     Get<IGlobalBoosterService>().Clear();
 

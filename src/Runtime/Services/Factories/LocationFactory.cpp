@@ -11,6 +11,7 @@
 #include "Runtime/Gameplay/Resources/LootCoin.h"
 #include "Runtime/Gameplay/Tag/WorldTag.h"
 #include "Runtime/Services/Configs/IConfigService.h"
+#include "Runtime/Gameplay/SkillSystem/Zones/WorldSkillZoneBase.h"
 
 namespace fenceline {
 
@@ -50,12 +51,9 @@ LootCoin& LocationFactory::CreateLootCoin(const Vector3& spawnPoint) {
 }
 
 WorldSkillZoneBase& LocationFactory::CreateSkillZone(const Vector3& createPoint, SkillType type) {
-    /* JOIN:
         auto& zone = Take(_config.SkillZones, type, "SkillZone_{0}_POOL", 1);
         zone.GetTransform().SetPose(createPoint, {});
         return zone;
-    */
-    Unbuilt();
 }
 
 } // namespace fenceline

@@ -15,6 +15,8 @@
 #include "Runtime/Gameplay/UI/Windows/UIWindowBase.h"
 #include "Runtime/Gameplay/UpgradeSystem/View/UpgradeViewItem.h"
 #include "Runtime/Gameplay/QuestSystem/View/QuestViewItem.h"
+#include "Runtime/Gameplay/SkillSystem/View/SkillButton.h"
+#include "Runtime/Gameplay/SkillSystem/View/SkipCooldownButton.h"
 
 namespace fenceline {
 namespace {
@@ -95,10 +97,7 @@ QuestViewItem& UIElementFactory::CreateQuestViewItem(Transform& parent) {
 }
 
 SkillButton& UIElementFactory::CreateSkillButton(Transform& parent) {
-    /* JOIN:
         return Instantiate(_config.UIItems.SkillButtonTemplate, &parent);
-    */
-    Unbuilt();
 }
 
 AlertWidget& UIElementFactory::GetAlertWidget() { return Instantiate(_config.UIItems.Widget.AlertWidgetTemplate); }
@@ -112,10 +111,7 @@ OpenResourceSourceWidget& UIElementFactory::GetOpenMineWidget() {
 }
 
 SkipCooldownButton& UIElementFactory::CreateSkipCooldownButton(Transform& container) {
-    /* JOIN:
         return Instantiate(_config.UIItems.SkipSkillCooldownButtonTemplate, &container);
-    */
-    Unbuilt();
 }
 
 } // namespace fenceline

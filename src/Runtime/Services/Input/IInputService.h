@@ -27,6 +27,8 @@ public:
     virtual bool IsPressUp() const = 0;
     /// The last touch that began landed on the interface.
     virtual bool IsPressOnUIElement() const = 0;
+    /// Where the finger is, even before its first sample; where it last was when it isn't down.
+    virtual Vector2 Position() const = 0;
     /// The finger's movement since the previous frame.
     virtual Vector2 Direction() const = 0;
 

@@ -21,6 +21,8 @@ bool TouchInputService::IsPressDown() const { return FirstFinger() && FirstFinge
 
 bool TouchInputService::IsPressUp() const { return FirstFinger() && FirstFinger()->IsOver(); }
 
+Vector2 TouchInputService::Position() const { return FirstFinger() ? FirstFinger()->position : _inputData.EndPosition; }
+
 Vector2 TouchInputService::Direction() const { return FirstFinger() ? FirstFinger()->delta : Vector2{}; }
 
 void TouchInputService::Disable() {

@@ -18,6 +18,7 @@ public:
     bool IsPressDown() const override;
     bool IsPressUp() const override;
     bool IsPressOnUIElement() const override { return _isPressOnUIElement; }
+    Vector2 Position() const override;
     Vector2 Direction() const override;
 
     void Enable() override { _isEnabled = true; }

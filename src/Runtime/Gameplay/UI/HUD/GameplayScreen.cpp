@@ -11,6 +11,7 @@
 #include "Runtime/Services/Configs/IConfigService.h"
 #include "Runtime/Services/GamePause/IGamePauseService.h"
 #include "Runtime/Gameplay/QuestSystem/View/QuestViewController.h"
+#include "Runtime/Gameplay/SkillSystem/View/SkillViewController.h"
 
 #include <map>
 
@@ -39,7 +40,7 @@ void GameplayScreen::Init() {
     _authored.rewardAnimationProvider->Init(*_itemGenerator, Object().FindAllInChildren<IRewardTarget>());
     _authored.localBoosterViewController->Init(*_resolver);
     _authored.questViewController->Init(*_resolver);
-    // JOIN: _authored.skillViewController->Init(*_resolver);
+    _authored.skillViewController->Init(*_resolver);
     _isCanUpdate = true;
 }
 
@@ -93,8 +94,7 @@ void GameplayScreen::BindQuestManagerWithUI(IQuestManagerViewModel& quests) {
 }
 
 void GameplayScreen::BindSkillsWithUI(ISkillSystemViewModel& skills) {
-    (void)skills; // JOIN: delete this line
-    // JOIN: _authored.skillViewController->Bind(skills);
+    _authored.skillViewController->Bind(skills);
 }
 
 void GameplayScreen::BindUpgradeModelWithUI(IUpgradeManagerViewModel& upgrades) {

@@ -1,0 +1,86 @@
+#include "Content/Skills/SkillTemplates.h"
+
+#include "Content/UI/HudLayout.h"
+#include "Content/UI/Kit.h"
+#include "Engine/Assets/Assets.h"
+#include "Engine/Rendering/Model.h"
+#include "Engine/Rendering/ModelRenderer.h"
+#include "Runtime/Data/Configs/FactoryConfig.h"
+#include "Runtime/Data/Configs/SkillZoneViewConfig.h"
+#include "Runtime/Gameplay/SkillSystem/View/SkillButton.h"
+#include "Runtime/Gameplay/SkillSystem/View/SkillViewController.h"
+#include "Runtime/Gameplay/SkillSystem/View/SkipCooldownButton.h"
+#include "Runtime/Gameplay/SkillSystem/Zones/MachineGunHailZone.h"
+#include "Runtime/Gameplay/SkillSystem/Zones/MissileStrikeZone.h"
+
+namespace fenceline {
+
+using namespace Kit;
+
+namespace {
+
+constexpr float BUTTON_SIZE = 176;
+
+SkillButton& SkillButtonTemplate(SceneObject& root) {
+    RectTransform& rect = Root(root, "SkillButton", At(0, 0, BUTTON_SIZE, BUTTON_SIZE));
+    return root.AddComponent<SkillButton>({
+        .icon = &root.AddComponent<Image>({.color = Color::Hex(0x6a6690), .isRaycastTarget = true}),
+        .fill = &rect.AddChild("Fill").Object().AddComponent<Image>({.fill = ImageFill::Vertical}),
+    });
+}
+
+SkipCooldownButton& SkipButtonTemplate(SceneObject& root) {
+    RectTransform& face = Panel(Root(root, "SkipCooldownButton", At(0, 0, 196, 124)), Placement::Fill(), Face::ORANGE).GetRect();
+    return root.AddComponent<SkipCooldownButton>({
+        .cost = &Label(face, "", At(0, -8, 168, 56), Style::BOLD.Sized(46)),
+        .root = &face.Object(),
+        .icon = &Icon(face, "skills/skip", At(0, 46, 84, 60)),
+    });
+}
+
+WorldSkillZoneBase::View AddMark(SceneObject& zone, std::string_view model) {
+    SceneObject& mark = zone.AddChild("Mark", {0, 0.05f, 0});
+    return {&Assets::Get<SkillZoneViewConfig>("skill_zone"),
+            &mark.AddComponent<ModelRenderer>({.model = &Assets::Get<Model>(model), .isLit = false, .castsShadow = false})};
+}
+
+WorldSkillZoneBase& MissileZoneTemplate(SceneObject& root) {
+    return root.AddComponent<MissileStrikeZone>({
+        .view = AddMark(root, "skills/missile_mark"),
+        .mainAttackPusher = {.barrel = {.weaponMuzzle = &root.AddChild("Muzzle").GetTransform()}},
+    });
+}
+
+/// A plane that trails the marker and strafes it. Only its guns swing: the plane itself flies straight.
+WorldSkillZoneBase& HailZoneTemplate(SceneObject& root) {
+    const Vector3 planePosition{-3.5f, 4, 0};
+    SceneObject& marker = root.AddChild("Marker");
+    SceneObject& plane = marker.AddChild("Plane", planePosition);
+    plane.GetTransform().SetLocalRotation(FromEuler({10, 90, 0}));
+    plane.AddComponent<ModelRenderer>("skills/plane");
+
+    SceneObject& guns = marker.AddChild("Guns", planePosition + RIGHT);
+    std::vector<BulletPusher::Authored> pushers;
+    for (const float side : {-0.5f, 0.5f}) {
+        Transform& muzzle = guns.AddChild("Muzzle", FORWARD * side).GetTransform();
+        muzzle.SetLocalRotation(LookRotation(-guns.GetTransform().LocalPosition()));
+        pushers.push_back({.barrel = {.weaponMuzzle = &muzzle}});
+    }
+    return root.AddComponent<MachineGunHailZone>({AddMark(root, "skills/hail_mark"), &marker.GetTransform(), &guns.GetTransform(), pushers});
+}
+
+} // namespace
+
+SkillViewController& AddSkillColumn(RectTransform& panels) {
+    RectTransform& place = panels.AddChild("Skills", HudLayout::SKILLS);
+    RectTransform& container = place.AddChild("Container", At(Anchor::BOTTOM, 0, BUTTON_SIZE / 2, 0, 0));
+    return place.Object().AddComponent<SkillViewController>({.container = &container.GetTransform(), .itemOffset = 14});
+}
+
+void AddSkillTemplates(FactoryConfig& catalogue) {
+    catalogue.UIItems.SkillButtonTemplate = SkillButtonTemplate;
+    catalogue.UIItems.SkipSkillCooldownButtonTemplate = SkipButtonTemplate;
+    catalogue.SkillZones = {{SkillType::MACHINE_GUN_HAIL, HailZoneTemplate}, {SkillType::MISSILE_STRIKE, MissileZoneTemplate}};
+}
+
+} // namespace fenceline

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace fenceline {
+
+class RectTransform;
+class SkillViewController;
+struct FactoryConfig;
+
+SkillViewController& AddSkillColumn(RectTransform& panels);
+void AddSkillTemplates(FactoryConfig& catalogue);
+
+} // namespace fenceline
