@@ -1,5 +1,6 @@
 #include "Runtime/Gameplay/SkillSystem/SkillSystem.h"
 
+#include "Engine/Core/EnumNames.h"
 #include "Engine/Core/Waits.h"
 #include "Runtime/Data/Configs/LevelConfig.h"
 #include "Runtime/Data/GameConstants.h"
@@ -17,8 +18,14 @@
 
 namespace fenceline {
 
-SkillSystem::SkillSystem(IConfigService& configService, ILocationDataService& locationDataService, IUIBinder& uiBinder, SkillWorkerFactory& workerFactory, ITutorialService& tutorialService, IStatsService& statsService, IPopupManager& popupManager, IUpgradeItemService& upgradeItemService, IGlobalBoosterService& globalBoosterService)
-    : _configService(configService), _locationDataService(locationDataService), _uiBinder(uiBinder), _workerFactory(workerFactory), _tutorialService(tutorialService), _statsService(statsService), _popupManager(popupManager), _upgradeItemService(upgradeItemService), _globalBoosterService(globalBoosterService) {}
+SkillSystem::SkillSystem(IConfigService& configService, ILocationDataService& locationDataService, IUIBinder& uiBinder,
+                         SkillWorkerFactory& workerFactory, ITutorialService& tutorialService,
+                         IStatsService& statsService, IPopupManager& popupManager,
+                         IUpgradeItemService& upgradeItemService, IGlobalBoosterService& globalBoosterService)
+    : _configService(configService), _locationDataService(locationDataService), _uiBinder(uiBinder),
+      _workerFactory(workerFactory), _tutorialService(tutorialService), _statsService(statsService),
+      _popupManager(popupManager), _upgradeItemService(upgradeItemService),
+      _globalBoosterService(globalBoosterService) {}
 
 void SkillSystem::Init() {
     _skillConfig = &_configService.GetCurrentMapConfig().Skill;
@@ -45,7 +52,8 @@ void SkillSystem::Clear() {
 bool SkillSystem::IsCanSkipCooldown() const { return _statsService.IsHasMoney(SkipCooldownCost()); }
 
 int SkillSystem::SkipCooldownCost() const {
-    return GameStatsCalculator::CalculateUseSkillCost(_skillConfig->BaseCost, _skillConfig->CostMultiplier, _currentSkipCount);
+    return GameStatsCalculator::CalculateUseSkillCost(_skillConfig->BaseCost, _skillConfig->CostMultiplier,
+                                                      _currentSkipCount);
 }
 
 std::vector<SkillViewData> SkillSystem::GetSkillData() const {
@@ -59,7 +67,8 @@ std::vector<SkillViewData> SkillSystem::GetSkillData() const {
 void SkillSystem::TryUseSkill(SkillType type) {
     if (!_isWorkSystem || _state != SkillWorkState::AVAILABLE)
         return;
-    const auto skill = std::ranges::find(_skillConfig->Skills, type, [](const SkillPair& pair) { return pair.Item->Type(); });
+    const auto skill =
+        std::ranges::find(_skillConfig->Skills, type, [](const SkillPair& pair) { return pair.Item->Type(); });
     if (skill == _skillConfig->Skills.end())
         throw std::logic_error{fmt::format("this location has no skill {}", EnumName(type))};
     _worker = _workerFactory.CreateWorker(*skill->Item);
@@ -76,7 +85,8 @@ void SkillSystem::TrySkipCooldown() {
     if (_state != SkillWorkState::RESTORE || _restoreTimer <= 0)
         return;
     if (!_statsService.TrySpendMoney(SkipCooldownCost())) {
-        _popupManager.ShowPopup(PopupType::UI, {0.5f, 0.5f, 0}, GameConstants::ScreenMsg::NOT_ENOUGH_MONEY, {1, 0, 0, 1});
+        _popupManager.ShowPopup(PopupType::UI, {0.5f, 0.5f, 0}, GameConstants::ScreenMsg::NOT_ENOUGH_MONEY,
+                                {1, 0, 0, 1});
         return;
     }
     _currentSkipCount = RoundToInt(_currentSkipCount + 1.0);
@@ -104,7 +114,8 @@ Task<> SkillSystem::TryRecalculateCooldownAsync() {
     if (!_isWorkSystem)
         co_return;
     co_await NextFrame();
-    _maxRestoreCooldown = _globalBoosterService.TryModifierValue(UpgradeModifierType::ABILITY_COOLDOWN_REDUCTION, _skillConfig->RestoreCooldown);
+    _maxRestoreCooldown = _globalBoosterService.TryModifierValue(UpgradeModifierType::ABILITY_COOLDOWN_REDUCTION,
+                                                                 _skillConfig->RestoreCooldown);
     _restoreTimer = std::min(_restoreTimer, _maxRestoreCooldown);
 }
 
