@@ -43,7 +43,13 @@ private:
     bool _switchesOff;
 };
 
-class Animation : public EngineTest {
+/// A base of the fixture, so that they outlast its engine.
+struct ArmAssets {
+    Model model;
+    AnimatorController controller;
+};
+
+class Animation : protected ArmAssets, public EngineTest {
 protected:
     Animation() {
         ReadJson(JsonNode::Parse(ARM, "arm"), model);
@@ -54,8 +60,6 @@ protected:
 
     Vector3 Hand() const { return animator->Socket("hand").Position(); }
 
-    Model model;
-    AnimatorController controller;
     SceneObject& object = SceneObject::Create("Arm");
     Animator* animator;
     std::vector<std::string> diary;
