@@ -1,5 +1,7 @@
 #include "playtest/Finger.h"
 
+#include "Engine/Tween/Ease.h"
+
 namespace fenceline {
 
 void Finger::Begin(const Gesture& gesture) {
@@ -18,8 +20,10 @@ void Finger::Advance(float seconds) {
         _elapsed = 0;
     } else if (*_elapsed < _gesture->seconds) {
         *_elapsed += seconds;
+        // It slows to a stop as a real one does, rather than flicking the map away.
+        const float progress = Evaluate(Ease::OutCubic, *_elapsed / _gesture->seconds);
         if (_gesture->from != _gesture->to)
-            screen.Move(_contact, Lerp(_gesture->from, _gesture->to, *_elapsed / _gesture->seconds));
+            screen.Move(_contact, Lerp(_gesture->from, _gesture->to, progress));
     } else {
         _gesture->isCancelled ? screen.Cancel(_contact) : screen.Release(_contact, _gesture->to);
         _gesture.reset();

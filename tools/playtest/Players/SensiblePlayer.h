@@ -1,15 +1,38 @@
 #pragma once
 
+#include "playtest/Players/Hand.h"
 #include "playtest/Players/Player.h"
+#include "playtest/Players/Shopper.h"
 
 namespace fenceline {
 
-// JOIN: the sensible player's judgement.
+/// Plays as an attentive person would, at a person's pace: collects coins, opens boxes, buys, claims quests, uses the
+/// skills and the speed-up, and closes the result windows.
 class SensiblePlayer final : public Player {
 public:
-    explicit SensiblePlayer(Session&) {}
+    explicit SensiblePlayer(Session& session) : _session(session) {}
 
-    void Act() override {}
+    void Act() override;
+
+private:
+    // Each answers whether it found something to do.
+    bool DealWithWindows();
+    bool ClaimQuest();
+    bool UseSkill();
+    bool SpeedUp();
+    bool OpenBox();
+    bool CollectCoinInReach();
+    bool GoForCoin();
+    bool WatchTheFence();
+
+    /// The middle of the thickest knot of zombies near the fence, when there is one worth a skill.
+    std::optional<Vector3> FindCrowd() const;
+
+    Session& _session;
+    Hand _hand{_session};
+    Shopper _shopper{_session, _hand};
+    double _nextMove = 0;
+    std::size_t _skillsTried = 0;
 };
 
 } // namespace fenceline

@@ -31,6 +31,7 @@ void WeaponBase::PerformAttack(const Vector3& targetPosition) {
         SpendClip();
     PlaySound(PlayingClip());
     OnPerformAttack(targetPosition);
+    AnyAttackEvent.Raise(*this);
 }
 
 } // namespace fenceline

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Event.h"
 #include "Engine/Scene/Handle.h"
 #include "Runtime/Gameplay/BattleField/Targeting/ITarget.h"
 #include "Runtime/Gameplay/Items/ProductBase.h"
@@ -53,6 +54,9 @@ public:
     virtual void OnUpdate() {}
     virtual void Prepare() {}
     virtual void Restore() {}
+
+    /// Any weapon has attacked.
+    static inline Event<const WeaponBase&> AnyAttackEvent;
 
 protected:
     explicit WeaponBase(const Authored& authored);

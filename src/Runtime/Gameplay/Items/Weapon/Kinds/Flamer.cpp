@@ -34,6 +34,7 @@ void Flamer::Reclaim() {
 }
 
 void Flamer::PerformAttack(const Vector3&) {
+    AnyAttackEvent.Raise(*this);
     if (!IsHasAmmo())
         SpendClip();
     _targetScale = FULL_JET;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+
+#include <optional>
+
+namespace fenceline {
+
+class Component;
+class Session;
+
+/// The things that a player does with a finger. Each begins at most one gesture.
+class Hand {
+public:
+    explicit Hand(Session& session) : _session(session) {}
+
+    /// Taps an element of the interface. False when something covers it or it is off the screen.
+    bool Press(const Component& element);
+    /// Taps a thing in the world, if a finger can get at it without moving the map.
+    bool TapIfInReach(const Component& thing);
+    /// Taps it, or else drags the map towards it.
+    void Reach(const Component& thing);
+    /// Drags the map to bring that point to the middle of the screen.
+    void PanTo(const Vector3& point);
+    void Drag(Vector2 from, Vector2 to, float seconds);
+
+    /// Neither off the screen nor under the interface.
+    static bool IsInReach(const Vector3& point);
+    /// Whether a touch at that point would go to `element`.
+    static bool IsOnTop(const Component& element, Vector2 point);
+
+private:
+    /// A place to take hold of the map, with room to pull it that far.
+    std::optional<Vector2> FindGrip(Vector2 pull) const;
+
+    Session& _session;
+};
+
+} // namespace fenceline
