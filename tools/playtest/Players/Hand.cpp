@@ -28,7 +28,7 @@ bool Hand::Press(const Component& element) {
 
 bool Hand::TapIfInReach(const Component& thing) {
     // A label may hang over its middle, so the edges are worth a try.
-    for (const Vector2 offset : {Vector2{0, 0}, {0, -45}, {-45, 0}, {45, 0}}) {
+    for (const Vector2& offset : {Vector2{0, 0}, {0, -45}, {-45, 0}, {45, 0}}) {
         if (const Vector2 point = ScreenPointOf(thing.Object()) + offset; IsOnWorld(point)) {
             _session.finger.Tap(point);
             return true;
@@ -66,7 +66,8 @@ std::optional<Vector2> Hand::FindGrip(Vector2 pull) const {
     // Outwards in a spiral.
     for (int i = 0; i < TRIES; ++i) {
         const auto turn = static_cast<float>(i);
-        const Vector2 point = ideal + Vector2{std::cos(turn * GOLDEN_ANGLE), std::sin(turn * GOLDEN_ANGLE)} * std::sqrt(turn) * 60.0f;
+        const Vector2 point =
+            ideal + Vector2{std::cos(turn * GOLDEN_ANGLE), std::sin(turn * GOLDEN_ANGLE)} * std::sqrt(turn) * 60.0f;
         if (IsOnWorld(point) && !Physics::Raycast(Camera::Main().ScreenPointToRay(point), 1000, tappable))
             return point;
     }
