@@ -1,11 +1,14 @@
 #include "Content/UI/Hud.h"
 
 #include "Content/Shop/ShopTemplates.h"
+#include "Content/Skills/SkillTemplates.h"
 #include "Content/UI/DevelopmentPanelTemplate.h"
 #include "Content/UI/HudLayout.h"
 #include "Content/UI/Kit.h"
+#include "Content/UI/QuestCard.h"
 #include "Content/UI/ResultWindowTemplates.h"
 #include "Content/UI/SettingsPanelTemplate.h"
+#include "Content/UI/TabbedUpgradePanel.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Platform/Screen.h"
@@ -33,8 +36,6 @@
 #include "Runtime/Gameplay/UI/Windows/BattleResultWindows.h"
 #include "Runtime/Services/Boosters/View/LocalBoosterViewController.h"
 #include "Runtime/Services/Input/UIElementInteractor.h"
-#include "Content/UI/QuestCard.h"
-#include "Content/Skills/SkillTemplates.h"
 
 namespace fenceline {
 
@@ -102,7 +103,7 @@ void AddGameplayScreen(RectTransform& canvas) {
     UIButton& settingsButton = IconButton(panels, "SettingsButton", "gear", HudLayout::SETTINGS);
     parts.statsView = &AddCoinCounter(panels);
 
-    // JOIN: parts.upgradePanel = &AddTabbedUpgradePanel(screen);
+    parts.upgradePanel = &AddTabbedUpgradePanel(screen);
     parts.windowRoot = &screen.AddChild("Windows").GetTransform();
     parts.uiEffectsLayer = &screen.AddChild("Effects").GetTransform();
     parts.rewardAnimationProvider = &screen.AddChild("Rewards").Object().AddComponent<RewardAnimationProvider>();
@@ -158,6 +159,7 @@ void AddHudTemplates(FactoryConfig& catalogue) {
     catalogue.Loot.CoinTemplate = LootCoinTemplate;
     catalogue.UIItems.CurrencyItems.push_back({CurrencyType::Soft, FlyingCoinTemplate});
     catalogue.UIItems.Widget.AlertWidgetTemplate = AlertWidgetTemplate;
+    catalogue.UIItems.SubmenuUpgradeViewItemTemplate = SubmenuRowTemplate;
     catalogue.UIItems.QuestViewItemTemplate = QuestCardTemplate;
     catalogue.UIItems.Windows.push_back(WindowItem::Of<GameWonWindow>(WonWindowTemplate));
     catalogue.UIItems.Windows.push_back(WindowItem::Of<GameLossWindow>(LossWindowTemplate));

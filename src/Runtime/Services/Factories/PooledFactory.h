@@ -9,11 +9,6 @@
 
 namespace fenceline {
 
-// JOIN: delete these three lines once no factory calls it.
-#pragma clang diagnostic ignored "-Wunused-parameter"
-#pragma clang diagnostic ignored "-Wunused-private-field"
-[[noreturn]] inline void Unbuilt() { throw std::logic_error{"this factory operation has not joined yet"}; }
-
 /// What the factories share: a pool for each template, made on the first request and cleared when the scope ends.
 class PooledFactory : public IDisposable {
 public:

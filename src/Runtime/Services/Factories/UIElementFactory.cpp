@@ -1,22 +1,23 @@
 #include "Runtime/Services/Factories/UIElementFactory.h"
 
-#include "Runtime/Gameplay/Store/Zones/BigProductZoneWidget.h"
-#include "Runtime/Gameplay/Store/Zones/OpenProductZoneWidget.h"
-#include "Runtime/Gameplay/ProductionSystem/ResourceSource/View/ResourceSourceWidget.h"
-#include "Runtime/Gameplay/ProductionSystem/ResourceSource/View/OpenResourceSourceWidget.h"
-#include "Runtime/Gameplay/ProductionSystem/Factory/View/ProductionMachineWidget.h"
-#include "Runtime/Gameplay/Store/Tables/CraftTableWidget.h"
-#include "Runtime/Gameplay/Store/Dispensing/ProductDispensingPointWidget.h"
-#include "Runtime/Gameplay/Store/Zones/ResourceUIView.h"
 #include "Runtime/Data/Configs/FactoryConfig.h"
 #include "Runtime/Gameplay/Characters/View/CharacterStatusWidget.h"
-#include "Runtime/Gameplay/UI/Reward/CurrencyItemUI.h"
-#include "Runtime/Gameplay/UI/Widget/AlertWidget.h"
-#include "Runtime/Gameplay/UI/Windows/UIWindowBase.h"
-#include "Runtime/Gameplay/UpgradeSystem/View/UpgradeViewItem.h"
+#include "Runtime/Gameplay/ProductionSystem/Factory/View/ProductionMachineWidget.h"
+#include "Runtime/Gameplay/ProductionSystem/ResourceSource/View/OpenResourceSourceWidget.h"
+#include "Runtime/Gameplay/ProductionSystem/ResourceSource/View/ResourceSourceWidget.h"
 #include "Runtime/Gameplay/QuestSystem/View/QuestViewItem.h"
 #include "Runtime/Gameplay/SkillSystem/View/SkillButton.h"
 #include "Runtime/Gameplay/SkillSystem/View/SkipCooldownButton.h"
+#include "Runtime/Gameplay/Store/Dispensing/ProductDispensingPointWidget.h"
+#include "Runtime/Gameplay/Store/Tables/CraftTableWidget.h"
+#include "Runtime/Gameplay/Store/Zones/BigProductZoneWidget.h"
+#include "Runtime/Gameplay/Store/Zones/OpenProductZoneWidget.h"
+#include "Runtime/Gameplay/Store/Zones/ResourceUIView.h"
+#include "Runtime/Gameplay/UI/Reward/CurrencyItemUI.h"
+#include "Runtime/Gameplay/UI/Widget/AlertWidget.h"
+#include "Runtime/Gameplay/UI/Windows/UIWindowBase.h"
+#include "Runtime/Gameplay/UpgradeSystem/View/Submenus/SubmenuUpgradeViewItem.h"
+#include "Runtime/Gameplay/UpgradeSystem/View/UpgradeViewItem.h"
 
 namespace fenceline {
 namespace {
@@ -43,9 +44,9 @@ IItemUI& UIElementFactory::GetCurrencyItem(Transform& container, CurrencyType cu
 }
 
 BigProductZoneWidget& UIElementFactory::GetBigProductZoneWidget() {
-        auto& widget = Instantiate(_config.UIItems.Widget.BigProductZoneWidgetTemplate);
-        widget.PreInit(_resolver);
-        return widget;
+    auto& widget = Instantiate(_config.UIItems.Widget.BigProductZoneWidgetTemplate);
+    widget.PreInit(_resolver);
+    return widget;
 }
 
 CharacterStatusWidget& UIElementFactory::CreateCharacterStatusWidget(Transform& parent) {
@@ -53,17 +54,17 @@ CharacterStatusWidget& UIElementFactory::CreateCharacterStatusWidget(Transform& 
 }
 
 ResourceSourceWidget& UIElementFactory::GetMineWidget() {
-        auto& widget = Instantiate(_config.UIItems.Widget.MineWidgetTemplate);
-        widget.PreInit(_resolver);
-        return widget;
+    auto& widget = Instantiate(_config.UIItems.Widget.MineWidgetTemplate);
+    widget.PreInit(_resolver);
+    return widget;
 }
 
 ProductionMachineWidget& UIElementFactory::GetProductionMachineWidget() {
-        return Instantiate(_config.UIItems.Widget.ProductionMachineWidgetTemplate);
+    return Instantiate(_config.UIItems.Widget.ProductionMachineWidgetTemplate);
 }
 
 CraftTableWidget& UIElementFactory::GetCraftTableWidget() {
-        return Instantiate(_config.UIItems.Widget.CraftTableWidgetTemplate);
+    return Instantiate(_config.UIItems.Widget.CraftTableWidgetTemplate);
 }
 
 IWindow& UIElementFactory::GetWindow(TypeId type, Transform& windowsRoot) {
@@ -74,14 +75,11 @@ IWindow& UIElementFactory::GetWindow(TypeId type, Transform& windowsRoot) {
 }
 
 SubmenuUpgradeViewItem& UIElementFactory::GetSubmenuUpgradeViewItem(Transform& parent) {
-    /* JOIN:
-        return Instantiate(_config.UIItems.SubmenuUpgradeViewItemTemplate, &parent);
-    */
-    Unbuilt();
+    return Instantiate(_config.UIItems.SubmenuUpgradeViewItemTemplate, &parent);
 }
 
 ResourceUIView& UIElementFactory::CreateResourceUiView(Transform& parent) {
-        return Instantiate(_config.UIItems.ResourceUIViewTemplate, &parent);
+    return Instantiate(_config.UIItems.ResourceUIViewTemplate, &parent);
 }
 
 UpgradeViewItem& UIElementFactory::GetUpgradeViewItem(Transform& parent) {
@@ -89,29 +87,29 @@ UpgradeViewItem& UIElementFactory::GetUpgradeViewItem(Transform& parent) {
 }
 
 ProductDispensingPointWidget& UIElementFactory::GetProductDispensingPointWidget() {
-        return Instantiate(_config.UIItems.Widget.ProductDispensingPointWidgetTemplate);
+    return Instantiate(_config.UIItems.Widget.ProductDispensingPointWidgetTemplate);
 }
 
 QuestViewItem& UIElementFactory::CreateQuestViewItem(Transform& parent) {
-        return AddRow(parent, Take(_config.UIItems.QuestViewItemTemplate, "QuestViewItem_POOL", 2));
+    return AddRow(parent, Take(_config.UIItems.QuestViewItemTemplate, "QuestViewItem_POOL", 2));
 }
 
 SkillButton& UIElementFactory::CreateSkillButton(Transform& parent) {
-        return Instantiate(_config.UIItems.SkillButtonTemplate, &parent);
+    return Instantiate(_config.UIItems.SkillButtonTemplate, &parent);
 }
 
 AlertWidget& UIElementFactory::GetAlertWidget() { return Instantiate(_config.UIItems.Widget.AlertWidgetTemplate); }
 
 OpenProductZoneWidget& UIElementFactory::GetOpenProductZoneWidget() {
-        return Instantiate(_config.UIItems.Widget.OpenProductZoneWidgetTemplate);
+    return Instantiate(_config.UIItems.Widget.OpenProductZoneWidgetTemplate);
 }
 
 OpenResourceSourceWidget& UIElementFactory::GetOpenMineWidget() {
-        return Instantiate(_config.UIItems.Widget.OpenMineWidgetTemplate);
+    return Instantiate(_config.UIItems.Widget.OpenMineWidgetTemplate);
 }
 
 SkipCooldownButton& UIElementFactory::CreateSkipCooldownButton(Transform& container) {
-        return Instantiate(_config.UIItems.SkipSkillCooldownButtonTemplate, &container);
+    return Instantiate(_config.UIItems.SkipSkillCooldownButtonTemplate, &container);
 }
 
 } // namespace fenceline

@@ -3,19 +3,20 @@
 #include "Engine/Assets/JsonBinding.h"
 #include "Runtime/Gameplay/Characters/Miner.h"
 #include "Runtime/Gameplay/Characters/Seller.h"
+#include "Runtime/Gameplay/Characters/Survivor.h"
+#include "Runtime/Gameplay/Characters/View/SurvivorSkinType.h"
 #include "Runtime/Gameplay/ProductionSystem/ProductionManager.h"
 #include "Runtime/Gameplay/ProductionSystem/ResourceSource/ResourceSourceBase.h"
 #include "Runtime/Gameplay/ProductionSystem/ResourceSource/View/ResourceSourceWidget.h"
+#include "Runtime/Gameplay/Resources/IStatsService.h"
 #include "Runtime/Gameplay/Store/Customers/CustomerOrderGenerator.h"
-#include "Runtime/Gameplay/Characters/Survivor.h"
-#include "Runtime/Gameplay/Characters/View/SurvivorSkinType.h"
-#include "Runtime/Gameplay/Store/Tables/ICraftProductTable.h"
-#include "Runtime/Services/Spawner/IItemGenerator.h"
-#include "Runtime/Gameplay/UpgradeSystem/UpgradeItemController.h"
 #include "Runtime/Gameplay/Store/PackedBoxController.h"
 #include "Runtime/Gameplay/Store/StoreController.h"
+#include "Runtime/Gameplay/Store/Tables/ICraftProductTable.h"
 #include "Runtime/Gameplay/Store/Zones/BigProductZoneWidget.h"
 #include "Runtime/Gameplay/Store/Zones/ProductZone.h"
+#include "Runtime/Gameplay/UpgradeSystem/UpgradeItemController.h"
+#include "Runtime/Services/Spawner/IItemGenerator.h"
 
 namespace fenceline {
 
@@ -122,6 +123,19 @@ TEST_F(StoreTest, OneMenuIsOpenAtATimeAndASecondTapClosesIt) {
     EXPECT_FALSE(PanelsOf<ResourceSourceWidget>(Mine(0)).IsUpgradePanelShown());
 }
 
+// A panel sounds whenever it is switched on or off.
+TEST_F(StoreTest, AnOpenBuyPanelStaysOnWhileTheBalanceChanges) {
+    StartSaved();
+    const auto staysOn = [&](const Component& plot, const UpgradeWidgetBase& panels) {
+        Visit(plot);
+        const CancellationToken shown = panels.OpenButtonTransform().Object().WhileActive();
+        Get<IStatsService>().AddMoney(1);
+        return panels.IsBuyPanelShown() && !shown.IsCancelled();
+    };
+    EXPECT_TRUE(staysOn(Zone(1), PanelsOf<BigProductZoneWidget>(Zone(1))));
+    EXPECT_TRUE(staysOn(Mine(1), PanelsOf<ResourceSourceWidget>(Mine(1))));
+}
+
 TEST_F(StoreTest, AHalfOpenBoxComesBackPackedAndOpensWithoutLeavingAPanel) {
     OwnEverything();
     saved.StoreData.Zones[0].TableStatus = {2};
@@ -157,7 +171,8 @@ TEST_F(StoreTest, HiredWorkersArriveInBoxes) {
     Configure([](MainConfig& config) {
         const JsonNode shop = JsonNode::Parse(R"({"Upgrades": [
             {"ID": 1, "Price": 1, "Item": {"BuyMinerUpgrade": {"Value": 2.5}}},
-            {"ID": 2, "Price": 1, "Item": {"BuySellerUpgrade": {"Value": 1}}}]})", "shop");
+            {"ID": 2, "Price": 1, "Item": {"BuySellerUpgrade": {"Value": 1}}}]})",
+                                              "shop");
         ReadJson(shop, config.Level.Maps[0].UpgradeItem);
     });
     saved.Currency = 2;

@@ -20,14 +20,12 @@ void BigProductZoneWidget::Init(IProductZoneModel& model, IItemGenerator& itemGe
 
 void BigProductZoneWidget::OnBigViewStateUpdate() {
     CalculatePositionByScreenWidth();
-    SetEnableBuyZoneContainer(false);
 
     const bool isMenuShown = _model->MenuState() == UpgradeZoneState::ShowMenu;
+    SetEnableBuyZoneContainer(isMenuShown && !_model->IsOpened());
     if (!_model->IsOpened()) {
-        if (isMenuShown) {
-            SetEnableBuyZoneContainer(true);
+        if (isMenuShown)
             SetLastSiblingIndex();
-        }
     } else if (!isMenuShown) {
         _authored.bonusContainer->OnClear();
         OnHide();

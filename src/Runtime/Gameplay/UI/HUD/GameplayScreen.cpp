@@ -1,17 +1,18 @@
 #include "Runtime/Gameplay/UI/HUD/GameplayScreen.h"
 
 #include "Runtime/Gameplay/Characters/View/CharacterStatusWidgetUpdateController.h"
+#include "Runtime/Gameplay/QuestSystem/View/QuestViewController.h"
 #include "Runtime/Gameplay/Resources/StatsViewController.h"
+#include "Runtime/Gameplay/SkillSystem/View/SkillViewController.h"
 #include "Runtime/Gameplay/UI/HUD/HudButtonsController.h"
 #include "Runtime/Gameplay/UI/Level/ShowLevelInfoPanel.h"
 #include "Runtime/Gameplay/UI/Reward/IRewardTarget.h"
 #include "Runtime/Gameplay/UI/Reward/RewardAnimationProvider.h"
 #include "Runtime/Gameplay/UI/Widget/IUpdatableWidget.h"
+#include "Runtime/Gameplay/UpgradeSystem/View/UpgradeViewController.h"
 #include "Runtime/Services/Boosters/View/LocalBoosterViewController.h"
 #include "Runtime/Services/Configs/IConfigService.h"
 #include "Runtime/Services/GamePause/IGamePauseService.h"
-#include "Runtime/Gameplay/QuestSystem/View/QuestViewController.h"
-#include "Runtime/Gameplay/SkillSystem/View/SkillViewController.h"
 
 #include <map>
 
@@ -36,7 +37,7 @@ void GameplayScreen::Init() {
     _authored.statsView->Init(*_resolver);
     // JOIN: _authored.battleFieldStateView->Init(*_resolver);
     _authored.hudButtonController->Init(*_resolver);
-    // JOIN: _authored.upgradePanel->Init(*_resolver);
+    _authored.upgradePanel->Init(*_resolver);
     _authored.rewardAnimationProvider->Init(*_itemGenerator, Object().FindAllInChildren<IRewardTarget>());
     _authored.localBoosterViewController->Init(*_resolver);
     _authored.questViewController->Init(*_resolver);
@@ -49,7 +50,7 @@ void GameplayScreen::Clear() {
     _characterStatusWidgetController->Dispose();
     for (IUpdatableWidget* widget : std::exchange(_widgets, {}))
         widget->Clear();
-    // JOIN: _authored.upgradePanel->Clear();
+    _authored.upgradePanel->Clear();
 }
 
 Task<> GameplayScreen::ShowLevelInfoAsync() {
@@ -93,13 +94,10 @@ void GameplayScreen::BindQuestManagerWithUI(IQuestManagerViewModel& quests) {
     _authored.questViewController->Bind(quests);
 }
 
-void GameplayScreen::BindSkillsWithUI(ISkillSystemViewModel& skills) {
-    _authored.skillViewController->Bind(skills);
-}
+void GameplayScreen::BindSkillsWithUI(ISkillSystemViewModel& skills) { _authored.skillViewController->Bind(skills); }
 
 void GameplayScreen::BindUpgradeModelWithUI(IUpgradeManagerViewModel& upgrades) {
-    (void)upgrades; // JOIN: delete this line
-    // JOIN: _authored.upgradePanel->Bind(upgrades);
+    _authored.upgradePanel->BindData(upgrades);
 }
 
 void GameplayScreen::AddWidget(IUpdatableWidget& widget, Transform& layer) {

@@ -17,15 +17,15 @@ void ResourceSourceWidget::OnStateUpdate() {
     if (!_model->IsOpened())
         SetLastSiblingIndex();
     CalculatePositionByScreenWidth();
-    SetEnableBuyZoneContainer(false);
 
     const bool isMenuShown = _model->MenuState() == UpgradeZoneState::ShowMenu;
-    if (!_model->IsOpened())
-        SetEnableBuyZoneContainer(isMenuShown);
-    else if (isMenuShown)
-        OnShow();
-    else
-        OnHide();
+    SetEnableBuyZoneContainer(isMenuShown && !_model->IsOpened());
+    if (_model->IsOpened()) {
+        if (isMenuShown)
+            OnShow();
+        else
+            OnHide();
+    }
     DrawValues();
 }
 
