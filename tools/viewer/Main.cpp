@@ -190,7 +190,7 @@ private:
     TemporaryFolder _dataFolder;
     Engine _engine{{.dataFolder = _dataFolder.Path()}};
     Window _window;
-    Renderer _renderer;
+    Renderer _renderer{Smoothing::Finest};
     Camera& _camera = SceneObject::Create("Camera").AddComponent<Camera>();
     Text* _label = nullptr;
     std::vector<Bitmap> _cells;

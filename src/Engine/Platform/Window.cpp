@@ -14,6 +14,7 @@ namespace fenceline {
 namespace {
 
 constexpr Touchscreen::ContactId MOUSE_CONTACT = std::numeric_limits<Touchscreen::ContactId>::min();
+constexpr GLuint64 LONGEST_FRAME_WAIT = 1'000'000'000; ///< Nanoseconds.
 
 [[noreturn]] void Fail(const std::string& problem) { throw WindowError{problem + " (" + SDL_GetError() + ")"}; }
 
@@ -27,6 +28,8 @@ bool IsUnseenFallback() {
 
 struct Window::Native {
     ~Native() {
+        if (lastFrame)
+            glDeleteSync(lastFrame);
 #if __has_feature(address_sanitizer)
         // Once the driver is unloaded, everything that it still held would look like a leak of ours.
         if (context)
@@ -83,6 +86,7 @@ struct Window::Native {
 
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    GLsync lastFrame = nullptr;
 };
 
 Window::Window(const Options& options) : _native(std::make_unique<Native>()) {
@@ -146,9 +150,13 @@ void Window::WaitForEvents(float seconds) { SDL_WaitEventTimeout(nullptr, RoundT
 
 void Window::Present() {
     SDL_GL_SwapWindow(_native->window);
-    // With no display to wait for, nothing else keeps unfinished frames from piling up.
-    if (!_isVsynced)
-        glFinish();
+    // One frame may be finished while the next is prepared; more would only add to the delay of a touch.
+    const GLsync previous = std::exchange(_native->lastFrame, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    glFlush();
+    if (previous) {
+        glClientWaitSync(previous, 0, LONGEST_FRAME_WAIT);
+        glDeleteSync(previous);
+    }
 }
 
 Bitmap Window::Capture() const {

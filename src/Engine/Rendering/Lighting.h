@@ -14,7 +14,7 @@ public:
         Vector3 toSun{-0.55f, 0.78f, -0.36f};
         Color sun = Color::Hex(0xfff8e6);           ///< Multiplies a surface that faces the sun.
         Color shade = Color::Hex(0x969cca);         ///< Multiplies a surface that faces away.
-        Color shadow = Color::Hex(0x1c2c5a, 0.36f); ///< Laid over the ground.
+        Color shadow = Color::Hex(0x1c2c5a, 0.32f); ///< Laid over the ground.
         Color background = Color::Hex(0x8fce5a);    ///< Where nothing is drawn: this is the open ground.
     };
 

@@ -103,6 +103,8 @@ void AddVignette(TriangleBatch<ColorVertex>& batch, const Vignette& vignette) {
 
 class Renderer::Passes {
 public:
+    explicit Passes(Smoothing smoothing) : _target(smoothing) {}
+
     void Draw() {
         const Stage& stage = Stage::Get();
         const Rect viewport = Screen::Get().Viewport();
@@ -171,7 +173,8 @@ private:
     }
 
     void DrawWorld(const Rect& viewport, Color background) {
-        const float scale = _target.Begin(glm::ivec2{viewport.Size()}, background);
+        const float scale = WorldTarget::CLIP_SCALE;
+        _target.Begin(glm::ivec2{viewport.Size()}, background);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDisable(GL_BLEND);
@@ -231,7 +234,7 @@ private:
     CanvasRenderer _canvases;
 };
 
-Renderer::Renderer() : _passes(std::make_unique<Passes>()) {}
+Renderer::Renderer(Smoothing smoothing) : _passes(std::make_unique<Passes>(smoothing)) {}
 
 Renderer::~Renderer() = default;
 
