@@ -1,12 +1,13 @@
 #include "Content/Map/MapTemplate.h"
 
+#include "Content/Map/Battlefield.h"
 #include "Content/Map/Landscape.h"
 #include "Content/Weapons/PropTemplates.h"
+#include "Content/Yard/Yard.h"
+#include "Content/Yard/YardLayout.h"
 #include "Engine/Navigation/NavMeshSurface.h"
 #include "Runtime/Data/Configs/MapAreaConfig.h"
 #include "Runtime/Gameplay/Map/MapController.h"
-#include "Content/Yard/YardLayout.h"
-#include "Content/Yard/Yard.h"
 
 namespace fenceline {
 namespace {
@@ -19,10 +20,9 @@ struct MapLayout {
     NavMeshSurface::Authored Navigation;
     std::vector<PropPlacement> Props;
     YardLayout Yard;
-
-    // JOIN: BattlefieldLayout Battlefield;
+    BattlefieldLayout Battlefield;
 };
-BOOST_DESCRIBE_STRUCT(MapLayout, (), (CameraBounds, Areas, Navigation, Props, Yard))
+BOOST_DESCRIBE_STRUCT(MapLayout, (), (CameraBounds, Areas, Navigation, Props, Yard, Battlefield))
 
 MapController& BuildMap(SceneObject& root, const MapLayout& layout, const Landscape& landscape) {
     BuildLandscape(root, landscape);
@@ -30,8 +30,7 @@ MapController& BuildMap(SceneObject& root, const MapLayout& layout, const Landsc
         AddProp(root, prop);
     root.AddComponent<NavMeshSurface>(layout.Navigation);
     BuildYard(root, layout.Yard);
-
-    // JOIN: BuildBattlefield(root, layout.Battlefield);
+    BuildBattlefield(root, layout.Battlefield);
     return root.AddComponent<MapController>({.mapBounds = layout.CameraBounds, .mepAreas = &layout.Areas});
 }
 

@@ -18,9 +18,11 @@
 #include "Runtime/Data/Configs/FactoryConfig.h"
 #include "Runtime/Data/Configs/PopupTextConfig.h"
 #include "Runtime/Data/Layers.h"
+#include "Runtime/Gameplay/BattleField/BattleFieldStateViewPanel.h"
 #include "Runtime/Gameplay/Resources/LootCoin.h"
 #include "Runtime/Gameplay/Resources/StatsViewController.h"
 #include "Runtime/Gameplay/UI/Elements/SimpleAlert.h"
+#include "Runtime/Gameplay/UI/Elements/UIFastAndSlowProgressBar.h"
 #include "Runtime/Gameplay/UI/HUD/GameplayScreen.h"
 #include "Runtime/Gameplay/UI/HUD/HUDManager.h"
 #include "Runtime/Gameplay/UI/HUD/HudButtonsController.h"
@@ -51,6 +53,17 @@ StatsViewController& AddCoinCounter(RectTransform& panels) {
         .Object()
         .AddComponent<UIRewardTarget>({.root = &plate.GetTransform()});
     return plate.Object().AddComponent<StatsViewController>({.currencyCounter = &amount});
+}
+
+BattleFieldStateViewPanel& AddBattlePanel(RectTransform& panels) {
+    RectTransform& panel = panels.AddChild("BattlePanel", HudLayout::BATTLE);
+    Text& message = Label(panel, "", At(0, 34, 500, 72), Style::TITLE.Sized(58));
+    UIFastAndSlowProgressBar& fenceBar = HealthBar(panel, At(24, -34, 420, 54));
+    Icon(panel, "fence", At(-196, -32, 84, 84));
+    UIFastAndSlowProgressBar& enemyBar = HealthBar(panel, At(24, -90, 420, 40), Theme::RED);
+    enemyBar.Hide(); // Nothing can hurt the evil source.
+    return panel.Object().AddComponent<BattleFieldStateViewPanel>(
+        {.humanHPBar = &fenceBar, .enemyHPBar = &enemyBar, .battleFieldMsg = &message});
 }
 
 HudButton& AddShopButton(RectTransform& panels) {
@@ -95,7 +108,7 @@ void AddGameplayScreen(RectTransform& canvas) {
 
     RectTransform& panels = screen.AddChild("Panels");
     panels.Object().AddComponent<SafeAreaTopResizer>({.rootCanvas = &canvas.GetTransform()});
-    // JOIN: parts.battleFieldStateView = &AddBattlePanel(panels); in HudLayout::BATTLE
+    parts.battleFieldStateView = &AddBattlePanel(panels);
     parts.questViewController = &AddQuestCard(panels);
     parts.skillViewController = &AddSkillColumn(panels);
     parts.hudButtonController = &AddHudButtons(panels);

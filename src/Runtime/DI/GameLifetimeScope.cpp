@@ -2,6 +2,7 @@
 
 #include "Runtime/DI/CustomDI.h"
 #include "Runtime/Data/Configs/MainConfig.h"
+#include "Runtime/Gameplay/BattleField/BattleFieldController.h"
 #include "Runtime/Gameplay/BattleField/Targeting/FindTargetService.h"
 #include "Runtime/Gameplay/BattleField/Targeting/TargetDetectorService.h"
 #include "Runtime/Gameplay/Cameras/OverviewCameraTargetMover.h"
@@ -12,7 +13,11 @@
 #include "Runtime/Gameplay/Player/PlayerController.h"
 #include "Runtime/Gameplay/ProductionSystem/Orders/ProductionOrderHub.h"
 #include "Runtime/Gameplay/ProductionSystem/ResourceSource/ResourceSourceBase.h"
+#include "Runtime/Gameplay/QuestSystem/QuestManager.h"
+#include "Runtime/Gameplay/QuestSystem/Workers/QuestWorkerFactory.h"
 #include "Runtime/Gameplay/Resources/StatsService.h"
+#include "Runtime/Gameplay/SkillSystem/SkillSystem.h"
+#include "Runtime/Gameplay/SkillSystem/Workers/SkillWorkerFactory.h"
 #include "Runtime/Gameplay/Store/Customers/CustomerOrderGenerator.h"
 #include "Runtime/Gameplay/Store/Zones/ProductZone.h"
 #include "Runtime/Gameplay/Tag/WorldTag.h"
@@ -61,10 +66,6 @@
 #include "Runtime/Services/TimeUtil/TimeService.h"
 #include "Runtime/Services/Tutorials/TutorialService.h"
 #include "Runtime/Util/GameStatsCalculator.h"
-#include "Runtime/Gameplay/QuestSystem/QuestManager.h"
-#include "Runtime/Gameplay/QuestSystem/Workers/QuestWorkerFactory.h"
-#include "Runtime/Gameplay/SkillSystem/SkillSystem.h"
-#include "Runtime/Gameplay/SkillSystem/Workers/SkillWorkerFactory.h"
 
 namespace fenceline {
 
@@ -137,7 +138,7 @@ void GameLifetimeScope::Services(Container& container) {
     container.Register<WidgetTrackingService>().As<IWidgetTrackingService>();
     container.Register<SceneService>().As<ISceneService>();
     container.Register<GamePauseService>().As<IGamePauseService>();
-    // JOIN: container.Register<BattleFieldController>().As<IBattleField, IBattleFieldViewModel, IDebugBattleFieldController>();
+    container.Register<BattleFieldController>().As<IBattleField, IBattleFieldViewModel, IDebugBattleFieldController>();
     container.Register<HudEventMediator>().As<IHudMenuEventObserver, IHudMenuEventReceiver>();
     container.Register<OverviewCameraTargetMover>().As<IOverviewCameraTargetMover>();
     container.Register<UpgradeItemController>().As<IUpgradeItemService, IUpgradeItemViewModel, IUpgradeDataWorker>();
@@ -146,9 +147,11 @@ void GameLifetimeScope::Services(Container& container) {
     container.Register<ProductionOrderHub>().As<IProductionOrderHub, IProductionOrderService>();
     container.Register<GlobalBoosterService>().As<IGlobalBoosterService, IGlobalBoosterDataWorker>();
     container.Register<WeaponStatsModifierService>().As<IWeaponStatsModifierService>();
-    container.Register<QuestManager>().As<IQuestManager, IQuestManagerDataWorker, IQuestManagerViewModel, ITutorQuestManager>();
+    container.Register<QuestManager>()
+        .As<IQuestManager, IQuestManagerDataWorker, IQuestManagerViewModel, ITutorQuestManager>();
     container.Register<QuestWorkerFactory>();
-    container.Register<SkillSystem>().As<ISkillSystem, ISkillSystemDataWorker, ISkillSystemViewModel, ITutorialSkillSystem>();
+    container.Register<SkillSystem>()
+        .As<ISkillSystem, ISkillSystemDataWorker, ISkillSystemViewModel, ITutorialSkillSystem>();
     container.Register<SkillWorkerFactory>();
 }
 

@@ -7,6 +7,8 @@
 #include "Runtime/Gameplay/Items/Weapon/IWeaponStatsModifierService.h"
 #include "Runtime/Gameplay/Map/IMapController.h"
 #include "Runtime/Gameplay/Player/PlayerController.h"
+#include "Runtime/Gameplay/QuestSystem/IQuestManager.h"
+#include "Runtime/Gameplay/SkillSystem/ISkillSystem.h"
 #include "Runtime/Gameplay/UI/HUD/IHUDManager.h"
 #include "Runtime/Gameplay/UpgradeSystem/IUpgradeItemService.h"
 #include "Runtime/Services/Boosters/IGlobalBoosterService.h"
@@ -22,8 +24,6 @@
 #include "Runtime/Services/SaveLoad/ISaveLoadService.h"
 #include "Runtime/Services/Spawner/IItemGenerator.h"
 #include "Runtime/Services/Tutorials/ITutorialService.h"
-#include "Runtime/Gameplay/QuestSystem/IQuestManager.h"
-#include "Runtime/Gameplay/SkillSystem/ISkillSystem.h"
 
 namespace fenceline {
 namespace {
@@ -60,9 +60,9 @@ void GameStartup::Init() {
     _map->Init();
     Get<IPlayerController>().Init();
 
-    // JOIN: Get<IBattleField>().Init();
-    // JOIN: Get<IBattleField>().Run();
-    // JOIN: Get<IBattleField>().BattleCompletedEvent.Subscribe(this, &GameStartup::OnGameResult);
+    Get<IBattleField>().Init();
+    Get<IBattleField>().Run();
+    Get<IBattleField>().BattleCompletedEvent.Subscribe(this, &GameStartup::OnGameResult);
 
     Get<IUpgradeItemService>().Init();
 
@@ -126,7 +126,7 @@ Task<> GameStartup::ClearAllAndSwitchLocation(int nextLocationIndex, bool isWin,
 void GameStartup::Clear() {
     _isCleared = true;
     _cts.Cancel();
-    // JOIN: Get<IBattleField>().BattleCompletedEvent.Unsubscribe(this);
+    Get<IBattleField>().BattleCompletedEvent.Unsubscribe(this);
     Get<ITutorialService>().StopForce();
     // Coins still in flight belong to this location, whatever becomes of it.
     Get<IRewardManager>().SaveBufferCurrency();
@@ -139,7 +139,7 @@ void GameStartup::Clear() {
 
     Get<IUpgradeItemService>().Clear();
 
-    // JOIN: Get<IBattleField>().Stop();
+    Get<IBattleField>().Stop();
     Get<ISaveDataScheduler>().Stop();
     Get<IPlayerController>().Clear();
     Get<IHUDManager>().Clear();

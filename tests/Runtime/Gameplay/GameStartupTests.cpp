@@ -59,7 +59,7 @@ TEST_F(GameStartupTest, ANewLocationRunsAtFullSpeedUnlessThePlayerIsAway) {
     EXPECT_EQ(Get<ITimeService>().GetCurrentTimeScale(), 1);
 }
 
-TEST_F(GameStartupTest, DISABLED_ResultsLeadThroughTheCampaignAndAreReported) { // JOIN: enable with the battle
+TEST_F(GameStartupTest, ResultsLeadThroughTheCampaignAndAreReported) {
     StartAt(0);
     for (const auto& [isWin, next] : {std::pair{true, 1}, {false, 1}, {true, 2}, {true, 1}}) {
         Get<IStatsService>().AddMoney(500);
@@ -71,7 +71,9 @@ TEST_F(GameStartupTest, DISABLED_ResultsLeadThroughTheCampaignAndAreReported) { 
         Play(3);
     }
     const std::vector<Report>& reports = PublisherSdk::Get().Notifications();
-    EXPECT_THAT(std::span{reports}.first(4), ElementsAre(Report{Started, LevelType::Tutorial, 0}, Report{Completed, LevelType::Tutorial, 0}, Report{Started, LevelType::Regular, 1}, Report{Failed, LevelType::Regular, 1}));
+    EXPECT_THAT(std::span{reports}.first(4),
+                ElementsAre(Report{Started, LevelType::Tutorial, 0}, Report{Completed, LevelType::Tutorial, 0},
+                            Report{Started, LevelType::Regular, 1}, Report{Failed, LevelType::Regular, 1}));
 }
 
 } // namespace

@@ -3,9 +3,15 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Runtime/DI/CustomDI.h"
 #include "Runtime/Data/Configs/MapAreaConfig.h"
+#include "Runtime/Gameplay/BattleField/EnemyWaveSpawner.h"
+#include "Runtime/Gameplay/BattleField/Targeting/DefenderAttackZone.h"
+#include "Runtime/Gameplay/BattleField/WarriorsSpawner.h"
+#include "Runtime/Gameplay/Fortifications/EvilSourceController.h"
+#include "Runtime/Gameplay/Fortifications/FenceController.h"
 #include "Runtime/Gameplay/Items/Interacted/InteractItemBase.h"
 #include "Runtime/Gameplay/ProductionSystem/ProductionManager.h"
 #include "Runtime/Gameplay/Store/StoreController.h"
+#include "Runtime/Services/Configs/IConfigService.h"
 
 namespace fenceline {
 
@@ -14,11 +20,7 @@ void MapController::Construct(IObjectResolver& resolver) {
     resolver.Resolve<CustomDI>().Register<IMapController>(*this);
 }
 
-const std::vector<IAttackPoint*>& MapController::AttackPoints() const {
-    // JOIN: return _attackDefenderZone->AttackPoints();
-    static const std::vector<IAttackPoint*> none;
-    return none;
-}
+const std::vector<IAttackPoint*>& MapController::AttackPoints() const { return _attackDefenderZone->AttackPoints(); }
 
 const BattleFieldNavigationSettings& MapController::NavigationAreaSettings() const {
     return _authored.mepAreas->NavigationAreaSettings;
@@ -35,32 +37,32 @@ T& MapController::Find(T*& system) {
 // Each system is handed those that were set up before it.
 void MapController::Init() {
     IObjectResolver& resolver = *_resolver;
-    // JOIN: const MapCollections& location = resolver.Resolve<IConfigService>().GetCurrentMapConfig();
+    const MapCollections& location = resolver.Resolve<IConfigService>().GetCurrentMapConfig();
 
     Find(_productionManager).Init(resolver);
 
-    // JOIN: Find(_fence).Init(resolver);
-    // JOIN: Find(_evilSource).Init(resolver);
+    Find(_fence).Init(resolver);
+    Find(_evilSource).Init(resolver);
 
     Find(_store).Init(resolver, *_productionManager);
 
-    // JOIN: Find(_warriorsSpawner).Init(location.SurvivorSpawner, resolver, *_store, *_evilSource, *_fence);
-    // JOIN: Find(_enemyWaveSpawner).Init(resolver, *this, *_warriorsSpawner, *_fence);
+    Find(_warriorsSpawner).Init(location.SurvivorSpawner, resolver, *_store, *_evilSource, *_fence);
+    Find(_enemyWaveSpawner).Init(resolver, *this, *_warriorsSpawner, *_fence);
 
     for (InteractItemBase* prop : Object().FindAllInChildren<InteractItemBase>(Search::IncludeInactive))
         prop->Init(resolver);
 
-    // JOIN: Find(_attackDefenderZone).Init(NavigationAreaSettings().DefenderAttackArea);
+    Find(_attackDefenderZone).Init(NavigationAreaSettings().DefenderAttackArea);
 }
 
 void MapController::Clear() {
-    // JOIN: _warriorsSpawner->Clear();
-    // JOIN: _enemyWaveSpawner->Clear();
+    _warriorsSpawner->Clear();
+    _enemyWaveSpawner->Clear();
 
     _store->Clear();
     _productionManager->Clear();
 
-    // JOIN: _fence->SetActiveSynchronization(false);
+    _fence->Clear();
 }
 
 void MapController::DestroyWorld() { Object().Destroy(); }

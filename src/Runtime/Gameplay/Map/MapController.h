@@ -42,12 +42,12 @@ private:
     Authored _authored;
     IObjectResolver* _resolver = nullptr;
     ProductionManager* _productionManager = nullptr;
-    [[maybe_unused]] FenceController* _fence = nullptr; // JOIN: drop the attributes
-    [[maybe_unused]] EvilSourceController* _evilSource = nullptr;
+    FenceController* _fence = nullptr;
+    EvilSourceController* _evilSource = nullptr;
     StoreController* _store = nullptr;
-    [[maybe_unused]] WarriorsSpawner* _warriorsSpawner = nullptr;
-    [[maybe_unused]] EnemyWaveSpawner* _enemyWaveSpawner = nullptr;
-    [[maybe_unused]] DefenderAttackZone* _attackDefenderZone = nullptr;
+    WarriorsSpawner* _warriorsSpawner = nullptr;
+    EnemyWaveSpawner* _enemyWaveSpawner = nullptr;
+    DefenderAttackZone* _attackDefenderZone = nullptr;
 };
 
 } // namespace fenceline

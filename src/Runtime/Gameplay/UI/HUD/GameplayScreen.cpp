@@ -1,5 +1,6 @@
 #include "Runtime/Gameplay/UI/HUD/GameplayScreen.h"
 
+#include "Runtime/Gameplay/BattleField/BattleFieldStateViewPanel.h"
 #include "Runtime/Gameplay/Characters/View/CharacterStatusWidgetUpdateController.h"
 #include "Runtime/Gameplay/QuestSystem/View/QuestViewController.h"
 #include "Runtime/Gameplay/Resources/StatsViewController.h"
@@ -35,7 +36,6 @@ void GameplayScreen::Init() {
         *_itemGenerator, WidgetLayer_0(), [this](IUpdatableWidget& widget) { _widgets.push_back(&widget); },
         [this](IUpdatableWidget& widget) { RemoveWidget(widget); });
     _authored.statsView->Init(*_resolver);
-    // JOIN: _authored.battleFieldStateView->Init(*_resolver);
     _authored.hudButtonController->Init(*_resolver);
     _authored.upgradePanel->Init(*_resolver);
     _authored.rewardAnimationProvider->Init(*_itemGenerator, Object().FindAllInChildren<IRewardTarget>());
@@ -72,18 +72,15 @@ void GameplayScreen::BindCharacterWithView(ICharacterStatusInfo& character) {
 }
 
 void GameplayScreen::BindBattleStateWithView(IFenceViewModel& fence) {
-    (void)fence; // JOIN: delete this line
-    // JOIN: _authored.battleFieldStateView->BindData(fence);
+    _authored.battleFieldStateView->BindData(fence);
 }
 
 void GameplayScreen::BindBattleStateWithView(IEvilSourceViewModel& evilSource) {
-    (void)evilSource; // JOIN: delete this line
-    // JOIN: _authored.battleFieldStateView->BindData(evilSource);
+    _authored.battleFieldStateView->BindData(evilSource);
 }
 
 void GameplayScreen::BindBattleStateWithView(IBattleFieldViewModel& battleField) {
-    (void)battleField; // JOIN: delete this line
-    // JOIN: _authored.battleFieldStateView->BindData(battleField);
+    _authored.battleFieldStateView->BindData(battleField);
 }
 
 void GameplayScreen::BindLocalBoosterModelWithView(ILocalBoosterViewModel& booster) {
