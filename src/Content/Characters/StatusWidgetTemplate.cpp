@@ -1,8 +1,7 @@
 #include "Content/Characters/StatusWidgetTemplate.h"
 
 #include "Content/UI/Kit.h"
-#include "Engine/Assets/Assets.h"
-#include "Runtime/Data/Configs/ProductZoneInfoConfig.h"
+#include "Content/Yard/YardAssets.h"
 #include "Runtime/Gameplay/Characters/View/CharacterStatusWidget.h"
 
 namespace fenceline {
@@ -24,7 +23,7 @@ CharacterStatusWidget& StatusWidgetTemplate(SceneObject& root) {
         .workProgressBar = &Kit::RadialBar(widget, Kit::At(0, 52, 104, 104)),
         .sellerProductView = &product.Object(),
         .sellerProductIcon = &Kit::Icon(product, "", icon),
-        .productConfig = &Assets::Get<ProductZoneInfoConfig>("yard/products"),
+        .productConfig = &ProductInfo(),
     });
 }
 

@@ -137,6 +137,8 @@ bool CharacterBase::IsNearPoint(const Vector3& point) const {
     return GetSqrDistanceXZ(GetTransform().Position(), point) <= radius * radius;
 }
 
+Vector3 CharacterBase::Facing() const { return _view->BodyForward(); }
+
 bool CharacterBase::IsMinAngleToTarget(const Vector3& targetPos, float minAngle) const {
     return AngleBetween(LookRotation(Flat(targetPos - GetTransform().Position())), _view->LookDirection()) <= minAngle;
 }

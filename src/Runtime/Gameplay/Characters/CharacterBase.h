@@ -55,6 +55,8 @@ public:
     void SetNormalAvoidancePtiority();
     /// On the ground plane, with a little slack beyond the stopping distance.
     bool IsNearPoint(const Vector3& point) const;
+    /// Where its body faces, which need not be where it walks.
+    Vector3 Facing() const;
     /// Whether its body faces the target to within that many degrees.
     bool IsMinAngleToTarget(const Vector3& targetPos, float minAngle) const;
 

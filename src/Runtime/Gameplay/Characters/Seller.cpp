@@ -73,7 +73,7 @@ void Seller::ReceiveMsg(SceneObject&, std::string_view msg) {
     if (msg != MOVE_ASIDE || _engine->IsMove())
         return;
     const Vector3 position = GetTransform().Position();
-    if (const auto aside = NavMesh::SamplePosition(position - GetTransform().Forward(), 2))
+    if (const auto aside = NavMesh::SamplePosition(position - Facing(), 2))
         MoveTo(*aside, position);
 }
 

@@ -112,14 +112,14 @@ void Survivor::TurnAboutWeapon(const Vector3& target) {
     StopMoveFull();
     Transform& body = GetTransform();
     const Vector3 pivot = _weapon->Center();
-    const Quaternion facing = body.Rotation();
+    const Quaternion facing = _view->LookDirection();
     const Quaternion wanted = DirToQuaternion(target - pivot);
     const Quaternion turned = RotateTowards(facing, wanted, MINIGUN_TURN_SPEED * Time::DeltaTime());
-    body.SetPose(pivot + turned * glm::conjugate(facing) * (body.Position() - pivot), turned);
+    body.SetPosition(pivot + turned * glm::conjugate(facing) * (body.Position() - pivot));
 
-    const float sidestep = AngleBetween(facing, wanted) * glm::dot(body.Right(), Direction(pivot, target));
+    const float sidestep = AngleBetween(facing, wanted) * glm::dot(turned * RIGHT, Direction(pivot, target));
     _characterAnimator->SetMovingPrm(0, std::clamp(sidestep, -1.0f, 1.0f));
-    _view->ManualRotateView(body.Forward());
+    _view->ManualRotateView(turned * FORWARD);
 }
 
 void Survivor::Attack(ITarget& target) {

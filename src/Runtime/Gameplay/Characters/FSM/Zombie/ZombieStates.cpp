@@ -45,7 +45,7 @@ void ZombieWaitState::OnEnter() {
     _detectTargetTimer = DETECT_INTERVAL;
     _timer = _unit.NextWaitTime();
     _unit.StopMove();
-    _unit.LookTo(_unit.MyPosition() + _unit.GetTransform().Forward());
+    _unit.LookTo(_unit.MyPosition() + _unit.Facing());
     if (_unit.IsInHabitatArea())
         _unit.PlayAnyIdleAnimation();
 }
