@@ -7,9 +7,8 @@
 #include "Runtime/Data/Configs/MainConfig.h"
 
 namespace fenceline {
-namespace {
 
-std::unique_ptr<const MainConfig> LoadConfig(const Game::Options& options) {
+std::unique_ptr<const MainConfig> Game::LoadConfig(const Options& options) {
     auto config = std::make_unique<MainConfig>(LoadMainConfig());
     FillCatalogue(config->Factory);
     config->LoadingScreen.LoadingScreenTemplate = BuildLoadingScreen;
@@ -19,8 +18,6 @@ std::unique_ptr<const MainConfig> LoadConfig(const Game::Options& options) {
         options.adjustConfig(*config);
     return config;
 }
-
-} // namespace
 
 Game::Game(const Options& options) : _config(LoadConfig(options)), _engine(options.engine) {
     OpenFirstScene(_engine.Scenes(), *_config);

@@ -20,6 +20,9 @@ public:
     explicit Game(const Options& options);
     ~Game();
 
+    /// With its object templates filled in.
+    static std::unique_ptr<const MainConfig> LoadConfig(const Options& options);
+
     Engine& GetEngine() { return _engine; }
     const MainConfig& Config() const { return *_config; }
 

@@ -1,4 +1,5 @@
 #include "App/CommonOptions.h"
+#include "Content/AssetCheck.h"
 #include "Engine/Platform/TemporaryFolder.h"
 #include "Runtime/Data/Persistent/GameStateData.h"
 #include "playtest/Playtest.h"
@@ -40,6 +41,7 @@ struct Request {
 };
 
 int Run(Request request) {
+    CheckAssets();
     std::optional<TemporaryFolder> temporary;
     const std::filesystem::path dataFolder =
         request.common.dataFolder.empty() ? temporary.emplace().Path() : request.common.dataFolder;

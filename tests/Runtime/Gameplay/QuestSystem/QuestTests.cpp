@@ -1,0 +1,96 @@
+#include "Engine/Assets/JsonBinding.h"
+#include "Runtime/Gameplay/ProductionSystem/ResourceSource/ResourceSourceBase.h"
+#include "Runtime/Gameplay/QuestSystem/IQuestManager.h"
+#include "Runtime/Gameplay/QuestSystem/View/QuestViewItem.h"
+#include "Runtime/Gameplay/QuestSystem/Workers/QuestWorkerBase.h"
+#include "Runtime/Gameplay/Resources/IStatsService.h"
+#include "Runtime/Services/SaveLoad/ISaveLoadService.h"
+#include "Runtime/Services/SaveLoad/Repository/IRepository.h"
+#include "Support/GameTest.h"
+#include "playtest/Players/SensiblePlayer.h"
+
+namespace fenceline {
+namespace {
+
+constexpr int REWARD = 100;
+
+struct QuestTest : GameTest {
+    void SetQuests(const std::vector<std::string>& items) {
+        QuestConfig line;
+        for (const std::string& item : items)
+            line.Quests.push_back({.ID = static_cast<int>(line.Quests.size()), .Reward = REWARD, .Item = Read<std::shared_ptr<const QuestItemBase>>(JsonNode::Parse(item, "quest"))});
+        Configure([line](MainConfig& config) { config.Level.Maps[0].Quest = line; });
+    }
+
+    ITutorQuestManager& Quests() const { return Get<ITutorQuestManager>(); }
+    int Coins() const { return Get<IStatsService>().CurrencyAmount(); }
+
+    /// The sensible player taps its way there, and is stopped short of claiming.
+    [[nodiscard]] bool PlayWellUntil(const std::function<bool()>& condition) {
+        SensiblePlayer player{*session};
+        const bool isReached = PlayUntil([&] { return condition() || (player.Act(), false); }, 240);
+        return isReached && PlayUntil([&] { return !session->finger.IsBusy(); });
+    }
+};
+
+struct QuestKindTest : QuestTest, testing::WithParamInterface<const char*> {};
+
+TEST_P(QuestKindTest, CountsCompletesSurvivesARestartAndPays) {
+    SetQuests({GetParam()});
+    GameStateData save = SaveAtLocation(0);
+    save.Locations[0].Currency = 900;
+    Start(save);
+    EXPECT_FALSE(Quests().IsHasCompletedQuest());
+    ASSERT_TRUE(PlayWellUntil([&] { return Quests().IsHasCompletedQuest(); }));
+
+    KeepThePeace();
+    Restart();
+    ASSERT_TRUE(Quests().IsHasCompletedQuest());
+    const int before = Coins();
+    Tap(Find<QuestViewItem>());
+    Play(3);
+    EXPECT_EQ(Coins(), before + REWARD);
+    EXPECT_TRUE(FindAll<QuestViewItem>().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, QuestKindTest,
+                         testing::Values(R"({"KillEnemyQuest": {"Value": 3}})", R"({"FactoryLevelUpQuest": {"Product": "Gun", "Value": 3}})",
+                                         R"({"UseSpeedUpBoosterQuest": {"Value": 2}})", R"({"CraftProductQuest": {"Product": "Gun", "Value": 2}})",
+                                         R"({"MineLevelUpQuest": {"Resource": "Wood", "Value": 2}})", R"({"OpenFactoryQuest": {"Product": "Crossbow", "Value": 1}})"),
+                         [](const auto& info) { return JsonNode::Parse(info.param, "quest").Members().front().first; });
+
+TEST_F(QuestTest, AnUnplayableQuestIsSkippedAndACountGoesOnFromItsSave) {
+    SetQuests({R"({"CraftProductQuest": {"Product": "Flamer", "Value": 1}})", R"({"MineLevelUpQuest": {"Resource": "Gold", "Value": 2}})", R"({"KillEnemyQuest": {"Value": 50}})"});
+    StartAt(0);
+    ASSERT_TRUE(PlayWellUntil([&] { return Quests().CurrentQuest()->ProgressText() == "2/50"; }));
+    const std::string progress = Quests().CurrentQuest()->ProgressText();
+    KeepThePeace();
+    Restart();
+    EXPECT_EQ(Quests().CurrentQuest()->ProgressText(), progress);
+
+    const int before = Coins();
+    Tap(Find<QuestViewItem>());
+    Play(3);
+    EXPECT_EQ(Coins(), before);
+}
+
+TEST_F(QuestTest, ARewardIsPaidOnceAndEverySaveHoldsBothTheCoinsAndTheClaimOrNeither) {
+    SetQuests({R"({"KillEnemyQuest": {"Value": 0}})", R"({"KillEnemyQuest": {"Value": 50}})"});
+    KeepThePeace();
+    StartAt(0);
+    const int before = Coins();
+    const Vector2 card = ScreenPointOf(Find<QuestViewItem>().Object());
+    for (int frame = 0; frame < 150; ++frame) {
+        if (!session->finger.IsBusy())
+            session->finger.Tap(card);
+        Step();
+        Get<ISaveLoadService>().SaveData();
+        const LocationData saved = Get<IRepository>().GetData<GameStateData>().Locations.at(0);
+        ASSERT_EQ(saved.Currency, before + REWARD * std::ssize(*saved.QuestData.CompletedCollection)) << frame;
+    }
+    EXPECT_EQ(Coins(), before + REWARD);
+}
+
+} // namespace
+
+} // namespace fenceline
