@@ -1,8 +1,14 @@
 #include "playtest/Tally.h"
 
+#include "Engine/Core/EnumNames.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Platform/PublisherSdk.h"
+#include "Runtime/Gameplay/BattleField/IEnemySpawner.h"
 #include "Runtime/Gameplay/Characters/ICharacterStatusInfo.h"
+#include "Runtime/Gameplay/Items/Weapon/WeaponBase.h"
+#include "Runtime/Gameplay/QuestSystem/IQuestManager.h"
+#include "Runtime/Gameplay/SkillSystem/ISkillSystem.h"
+#include "Runtime/Gameplay/Store/IStoreInfo.h"
 #include "Runtime/Services/SaveLoad/DataServices/ILocationDataService.h"
 #include "Runtime/Services/SaveLoad/DataServices/ITutorialDataService.h"
 #include "playtest/Session.h"
@@ -48,6 +54,8 @@ long PeakMemoryMb() {
 
 Tally::Tally(Session& session) : _session(session) {
     session.LocationStartEvent.Subscribe(this, &Tally::WatchLocation);
+    WeaponBase::AnyAttackEvent.Subscribe(
+        this, [this](const WeaponBase& weapon) { _weaponsFired.emplace(EnumName(weapon.GetWeaponType())); });
 }
 
 void Tally::AddFrame(double milliseconds) {
@@ -91,7 +99,13 @@ std::string Tally::Report(bool isReached) const {
 }
 
 void Tally::WatchLocation() {
-    // JOIN: count kills, deliveries, quests, skills and weapons.
+    _session.GetInLocation<IEnemySpawner>().KillEnemyEvent.Subscribe(this, [this] { ++_kills; });
+    _session.GetInLocation<IStoreInfo>().ProductDeliveryOnPointEvent.Subscribe(this, [this] { ++_productsDelivered; });
+    _session.Get<ISkillSystem>().OnUseSkillEvent.Subscribe(this, [this] { ++_skillsUsed; });
+    // A skipped quest leaves the line too, but without having been completed.
+    _session.Get<IQuestManagerViewModel>().CompletedQuestEvent.Subscribe(
+        this,
+        [this](IQuestManagerViewModel&, const QuestViewData& quest) { _questsClaimed += quest.IsCompleted ? 1 : 0; });
 }
 
 // The next random number stands for every draw so far, and the characters' places for everything that moved them.
