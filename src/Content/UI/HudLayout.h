@@ -20,8 +20,8 @@ inline const Placement SETTINGS = Placement::At(Anchor::TOP_RIGHT, {120, 120}, {
 inline const Placement SHOP = Placement::At(Anchor::BOTTOM_LEFT, {200, 200}, {24, 30});
 inline const Placement QUEST = Placement::At(Anchor::BOTTOM, {560, 170}, {0, 36});
 inline const Placement SPEED_UP = Placement::At(Anchor::BOTTOM_RIGHT, {200, 200}, {-24, 30});
-/// Filled from the bottom up.
-inline const Placement SKILLS = Placement::At(Anchor::BOTTOM_RIGHT, {200, 560}, {-24, 270});
+/// Filled from the bottom up. It stands above the first row of zones, and near the battlefield that it is dragged to.
+inline const Placement SKILLS{{1, 0.35f}, {1, 0.35f}, Anchor::BOTTOM_RIGHT, {-14, 0}, {200, 560}};
 } // namespace HudLayout
 
 } // namespace fenceline
