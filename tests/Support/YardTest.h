@@ -16,6 +16,8 @@ class StoreController;
 class YardTest : public GameTest {
 protected:
     YardTest();
+    /// The game reads `layout` and `zoneStats` to its very end.
+    ~YardTest() override { Quit(); }
 
     /// Has every zone and mine bought and unpacked in `saved`.
     void OwnEverything();

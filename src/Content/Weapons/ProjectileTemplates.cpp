@@ -53,7 +53,7 @@ Bullet& BuildBullet(SceneObject& root) {
 }
 
 ArrowProjectile& BuildArrow(SceneObject& root) {
-    root.AddComponent<ModelRenderer>("projectiles/arrow");
+    AddModel(root, "projectiles/arrow").GetTransform().SetLocalScale({1.5f, 1.5f, 1.2f});
     return root.AddComponent<ArrowProjectile>(
         {.bullet = {.targetLayer = ZOMBIES, .trail = AddTrail(root, 0.12f, 0.12f, WHITE)},
          .lifeTime = 1,
@@ -63,7 +63,9 @@ ArrowProjectile& BuildArrow(SceneObject& root) {
 AxeProjectile& BuildAxe(SceneObject& root) {
     // Raised, because it homes on its victim's feet; it spins about the middle of its handle.
     SceneObject& pivot = root.AddChild("Pivot", {0, 0.4f, 0});
-    AddModel(pivot, "weapons/axe", {0, 0, -0.35f});
+    // Canted, or the camera would see only its edge.
+    AddModel(pivot, "weapons/axe", {0, 0, -0.35f}).GetTransform().SetLocalRotation(AngleAxis(55, FORWARD));
+    pivot.GetTransform().SetLocalScale(1.2f);
     return root.AddComponent<AxeProjectile>({.bullet = {.targetLayer = ZOMBIES,
                                                         .criticalDamageChance = 0.5f,
                                                         .trail = AddTrail(pivot, 0.16f, 0.25f, WHITE.WithAlpha(0.7f))},
@@ -92,6 +94,7 @@ Missile& BuildMissile(SceneObject& root) {
 
 SawProjectile& BuildSaw(SceneObject& root) {
     SceneObject& spinner = root.AddChild("Spinner");
+    spinner.GetTransform().SetLocalScale(1.25f);
     return root.AddComponent<SawProjectile>({.model = &spinner.GetTransform(),
                                              .modelView = &AddModel(spinner, "projectiles/saw").GetTransform(),
                                              .criticalDamageChance = 0.6f,

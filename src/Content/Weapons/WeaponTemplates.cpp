@@ -134,7 +134,7 @@ WeaponBase& BuildGrenade(SceneObject& root) {
 }
 
 WeaponBase& BuildMolotovCocktail(SceneObject& root) {
-    return root.AddComponent<MolotovCocktail>(WeaponKit{root, WeaponType::MOLOTOV_COCKTAIL}.AsLobbed(0));
+    return root.AddComponent<MolotovCocktail>(WeaponKit{root, WeaponType::MOLOTOV_COCKTAIL}.AsLobbed(-0.8f));
 }
 
 WeaponBase& BuildAxe(SceneObject& root) {
