@@ -26,7 +26,7 @@ namespace {
 
 constexpr LayerMask ZOMBIES = LayerMask::Of(Layer::Zombie);
 /// A stray pellet stops at the evil source.
-constexpr LayerMask SHOT_STOPPERS = LayerMask::Of(Layer::Zombie, Layer::EvilSource);
+constexpr LayerMask SHOT_STOPPERS = LayerMask::Of(Layer::Zombie, Layer::EvilSource, Layer::Ground);
 
 constexpr Color TRACER = Color::Hex(0xffa726);
 
@@ -86,7 +86,7 @@ Missile& BuildMissile(SceneObject& root) {
     root.AddComponent<ModelRenderer>("projectiles/missile");
     SceneObject& smoke = AddParticleTrail(root, "weapons/rocket_smoke", {0, 0, -1.8f});
     smoke.GetTransform().SetLocalScale(2.5f);
-    return root.AddComponent<Missile>({.targetLayer = SHOT_STOPPERS | LayerMask::Of(Layer::Ground),
+    return root.AddComponent<Missile>({.targetLayer = SHOT_STOPPERS,
                                        .criticalDamageChance = 0.8f,
                                        .trailParticles = &smoke,
                                        .trail = AddTrail(root, 0.15f, 0.5f, TRACER)});
