@@ -26,8 +26,7 @@ Vector3 CharacterStatusWidget::TargetPoint() const {
 }
 
 void CharacterStatusWidget::OnUpdate() {
-    if (_isHpBarShown || _authored.workProgressBar->Object().IsActiveSelf() ||
-        _authored.customerRequestView->IsActiveSelf() || _authored.sellerProductView->IsActiveSelf())
+    if (_shownParts.any())
         BaseWidget::OnUpdate();
 }
 
@@ -37,16 +36,20 @@ void CharacterStatusWidget::Reclaim() {
 }
 
 void CharacterStatusWidget::HideAll() {
-    _authored.workProgressBar->Object().SetActive(false);
-    HideOrderView();
-    HideSellerProductView();
-    HideHpBar();
+    for (const Part part : {HP_BAR, WORK_BAR, ORDER, PRODUCT})
+        SetShown(part, false);
 }
 
-void CharacterStatusWidget::Show(SceneObject& part) {
-    if (part.IsActiveSelf())
+void CharacterStatusWidget::SetShown(Part part, bool isShown) {
+    if (_shownParts[part] == isShown)
         return;
-    part.SetActive(true);
+    _shownParts[part] = isShown;
+    switch (part) {
+    case HP_BAR: isShown ? _authored.hpBar->Show() : _authored.hpBar->Hide(); break;
+    case WORK_BAR: _authored.workProgressBar->Object().SetActive(isShown); break;
+    case ORDER: _authored.customerRequestView->SetActive(isShown); break;
+    case PRODUCT: _authored.sellerProductView->SetActive(isShown); break;
+    }
     OnUpdate();
 }
 
@@ -54,17 +57,14 @@ void CharacterStatusWidget::SetWorkProgress(float progress) {
     UIRadialProgressBar& bar = *_authored.workProgressBar;
     if (progress < bar.CurrentValue())
         bar.SetProgressImmediately(progress);
-    Show(bar.Object());
+    SetShown(WORK_BAR, true);
     bar.SetProgressSmooth(progress);
     SetWorkLabel(progress);
 }
 
 void CharacterStatusWidget::SetWorkProgressImmediately(float progress, bool isShow) {
     UIRadialProgressBar& bar = *_authored.workProgressBar;
-    if (isShow)
-        Show(bar.Object());
-    else
-        bar.Object().SetActive(false);
+    SetShown(WORK_BAR, isShow);
     bar.SetProgressImmediately(progress);
     SetWorkLabel(progress);
 }
@@ -78,28 +78,23 @@ void CharacterStatusWidget::SetWorkLabel(float progress) {
 void CharacterStatusWidget::ShowOrderView(const CustomerOrder& order) {
     _authored.customerRequestProductIcon->SetSprite(_authored.productConfig->Get(order.Product).CloseIcon);
     _authored.customerRequestProductCount->SetText(std::to_string(order.Amount));
-    Show(*_authored.customerRequestView);
+    SetShown(ORDER, true);
 }
 
-void CharacterStatusWidget::HideOrderView() { _authored.customerRequestView->SetActive(false); }
+void CharacterStatusWidget::HideOrderView() { SetShown(ORDER, false); }
 
 void CharacterStatusWidget::ShowSellerProductView(ProductType product) {
     _authored.sellerProductIcon->SetSprite(_authored.productConfig->Get(product).CloseIcon);
-    Show(*_authored.sellerProductView);
+    SetShown(PRODUCT, true);
 }
 
-void CharacterStatusWidget::HideSellerProductView() { _authored.sellerProductView->SetActive(false); }
+void CharacterStatusWidget::HideSellerProductView() { SetShown(PRODUCT, false); }
 
 void CharacterStatusWidget::ShowHpBar(float prevNorm, float curNorm) {
-    _authored.hpBar->Show();
+    SetShown(HP_BAR, true);
     _authored.hpBar->SetProgress(prevNorm, curNorm);
-    if (!std::exchange(_isHpBarShown, true))
-        OnUpdate();
 }
 
-void CharacterStatusWidget::HideHpBar() {
-    _authored.hpBar->Hide();
-    _isHpBarShown = false;
-}
+void CharacterStatusWidget::HideHpBar() { SetShown(HP_BAR, false); }
 
 } // namespace fenceline

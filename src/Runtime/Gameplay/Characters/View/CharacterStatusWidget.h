@@ -3,6 +3,8 @@
 #include "Runtime/Gameplay/UI/Widget/BaseWidget.h"
 #include "Runtime/Services/ObjectPool/IPoolItem.h"
 
+#include <bitset>
+
 namespace fenceline {
 
 class Image;
@@ -46,14 +48,16 @@ public:
     void HideHpBar();
 
 private:
+    enum Part { HP_BAR, WORK_BAR, ORDER, PRODUCT };
+
     void OnCreate() override;
-    void Show(SceneObject& part);
+    void SetShown(Part part, bool isShown);
     void SetWorkLabel(float progress);
 
     Authored _authored;
     const Transform* _unitTR = nullptr;
     int _shownPercent = -1;
-    bool _isHpBarShown = false;
+    std::bitset<4> _shownParts = std::bitset<4>{}.set(); ///< The template leaves them all on.
 };
 
 } // namespace fenceline

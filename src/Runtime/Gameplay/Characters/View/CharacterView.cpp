@@ -7,6 +7,12 @@ namespace fenceline {
 
 void CharacterView::OnCreate() { _lookTarget = GetTransform().Forward(); }
 
+// Not the model's own world pose: once that has been worked out, every step has to tell all its sockets of the move.
+Quaternion CharacterView::LookDirection() const {
+    const Transform& model = *_authored.modelRoot;
+    return model.Parent()->Rotation() * model.LocalRotation();
+}
+
 void CharacterView::Prepare() { _authored.modelRoot->SetLocalPosition({}); }
 
 void CharacterView::OnUpdate() {
@@ -17,7 +23,7 @@ void CharacterView::OnUpdate() {
 void CharacterView::ManualRotateView(const Vector3& direction) {
     Transform& model = *_authored.modelRoot;
     const float step = _authored.rotationDegreesDelta * Time::DeltaTime();
-    model.SetRotation(RotateTowards(model.Rotation(), Vector3Extensions::DirToQuaternion(direction), step));
+    model.SetRotation(RotateTowards(LookDirection(), Vector3Extensions::DirToQuaternion(direction), step));
     model.SetLocalPosition({});
 }
 

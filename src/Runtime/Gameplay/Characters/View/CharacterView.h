@@ -19,9 +19,9 @@ public:
     void SetRotateDirection(const Vector3& direction) { _rotateDirection = direction; }
     void SetEnableUpdate(bool isEnabled) { _isCanUpdate = isEnabled; }
 
-    Quaternion LookDirection() const { return _authored.modelRoot->Rotation(); }
-    Vector3 BodyForward() const { return _authored.modelRoot->Forward(); }
-    Vector3 BodyRight() const { return _authored.modelRoot->Right(); }
+    Quaternion LookDirection() const;
+    Vector3 BodyForward() const { return LookDirection() * FORWARD; }
+    Vector3 BodyRight() const { return LookDirection() * RIGHT; }
 
     /// At every spawn.
     void Prepare();
