@@ -15,8 +15,12 @@ struct CommonOptions {
 
     void AddTo(CLI::App& command) {
         command.add_option("--data-dir", dataFolder, "Where the save file and the settings are kept");
-        command.add_option_function<std::string>("--assets", Assets::SetFolder, "The assets folder")->check(CLI::ExistingDirectory);
-        command.add_option_function<std::string>("--size", [this](const std::string& text) { ReadSize(text); }, "The window's pixels")->type_name("WxH");
+        command.add_option_function<std::string>("--assets", Assets::SetFolder, "The assets folder")
+            ->check(CLI::ExistingDirectory);
+        command
+            .add_option_function<std::string>(
+                "--size", [this](const std::string& text) { ReadSize(text); }, "The window's pixels")
+            ->type_name("WxH");
     }
 
 private:

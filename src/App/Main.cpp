@@ -15,7 +15,8 @@ namespace {
 void Play(const CommonOptions& options) {
     CheckAssets();
     Window window{{.size = options.size}};
-    const std::filesystem::path dataFolder = options.dataFolder.empty() ? DefaultDataFolder("Fenceline") : options.dataFolder;
+    const std::filesystem::path dataFolder =
+        options.dataFolder.empty() ? DefaultDataFolder("Fenceline") : options.dataFolder;
     Game game{{.engine = {.seed = std::random_device{}(), .dataFolder = dataFolder}}};
     if (!Mixer::Get().OpenSpeakers())
         Log::Warning("there is no sound device, so the game is silent");

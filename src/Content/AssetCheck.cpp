@@ -39,21 +39,31 @@ void TryEach(const Sources&... sources) {
 }
 
 void TryCatalogue(const FactoryConfig& catalogue) {
-    TryEach(catalogue.PopupTemplate, catalogue.VfxCollection, catalogue.Environment.PackedBoxTemplate, catalogue.Products, catalogue.MineralResource, catalogue.Weapons, catalogue.SimpleWeapons, catalogue.Loot.CoinTemplate, catalogue.SkillZones);
+    TryEach(catalogue.PopupTemplate, catalogue.VfxCollection, catalogue.Environment.PackedBoxTemplate,
+            catalogue.Products, catalogue.MineralResource, catalogue.Weapons, catalogue.SimpleWeapons,
+            catalogue.Loot.CoinTemplate, catalogue.SkillZones);
 
     const auto& humans = catalogue.Characters.Human;
     TryEach(humans.Sellers, humans.Survivors, humans.MinerTemplate, catalogue.Characters.Evils);
 
     const auto& shots = catalogue.Projectiles;
-    TryEach(shots.BulletTemplate, shots.GrenadeLauncherProjectileTemplate, shots.ShellCasingTemplate, shots.GrenadeShellTemplate, shots.MolotovShellTemplate, shots.FireZoneTemplate, shots.StoneProjectileTemplate, shots.AxeProjectileTemplate, shots.ArrowProjectileTemplate, shots.SawProjectileTemplate, shots.MissileTemplate);
+    TryEach(shots.BulletTemplate, shots.GrenadeLauncherProjectileTemplate, shots.ShellCasingTemplate,
+            shots.GrenadeShellTemplate, shots.MolotovShellTemplate, shots.FireZoneTemplate,
+            shots.StoneProjectileTemplate, shots.AxeProjectileTemplate, shots.ArrowProjectileTemplate,
+            shots.SawProjectileTemplate, shots.MissileTemplate);
 
     const auto& ui = catalogue.UIItems;
-    TryEach(ui.CurrencyItems, /* JOIN: ui.SubmenuUpgradeViewItemTemplate, */ ui.ResourceUIViewTemplate, ui.UpgradeViewItemTemplate, ui.QuestViewItemTemplate, ui.SkillButtonTemplate, ui.SkipSkillCooldownButtonTemplate);
+    TryEach(ui.CurrencyItems, /* JOIN: ui.SubmenuUpgradeViewItemTemplate, */ ui.ResourceUIViewTemplate,
+            ui.UpgradeViewItemTemplate, ui.QuestViewItemTemplate, ui.SkillButtonTemplate,
+            ui.SkipSkillCooldownButtonTemplate);
     for (const WindowItem& window : ui.Windows)
         Try(window.WindowTemplate);
 
     const auto& widgets = ui.Widget;
-    TryEach(widgets.OpenProductZoneWidgetTemplate, widgets.BigProductZoneWidgetTemplate, widgets.CharacterStatusWidgetTemplate, widgets.OpenMineWidgetTemplate, widgets.MineWidgetTemplate, widgets.ProductionMachineWidgetTemplate, widgets.CraftTableWidgetTemplate, widgets.ProductDispensingPointWidgetTemplate, widgets.AlertWidgetTemplate);
+    TryEach(widgets.OpenProductZoneWidgetTemplate, widgets.BigProductZoneWidgetTemplate,
+            widgets.CharacterStatusWidgetTemplate, widgets.OpenMineWidgetTemplate, widgets.MineWidgetTemplate,
+            widgets.ProductionMachineWidgetTemplate, widgets.CraftTableWidgetTemplate,
+            widgets.ProductDispensingPointWidgetTemplate, widgets.AlertWidgetTemplate);
 }
 
 } // namespace

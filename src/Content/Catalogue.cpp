@@ -3,10 +3,10 @@
 #include "Content/Characters/CharacterTemplates.h"
 #include "Content/Effects/EffectTemplates.h"
 #include "Content/Shop/ShopTemplates.h"
+#include "Content/Skills/SkillTemplates.h"
 #include "Content/UI/Hud.h"
 #include "Content/Weapons/WeaponTemplates.h"
 #include "Content/Yard/YardTemplates.h"
-#include "Content/Skills/SkillTemplates.h"
 
 namespace fenceline {
 

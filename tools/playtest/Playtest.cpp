@@ -24,7 +24,8 @@ Vector2 NextPoint(std::istream& arguments) {
 } // namespace
 
 Playtest::Playtest(const Options& options)
-    : _options(options), _session(options.session), _player(MakePlayer(options.player, _session, options.session.game.engine.seed)) {}
+    : _options(options), _session(options.session),
+      _player(MakePlayer(options.player, _session, options.session.game.engine.seed)) {}
 
 bool Playtest::RunUntil(const std::string& goal, double giveUpSeconds) {
     const std::function<bool()> isReached = ParseGoal(goal);

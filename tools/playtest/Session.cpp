@@ -8,7 +8,9 @@
 
 namespace fenceline {
 
-Session::Session(const Options& options) : _options(options), _game(options.game) { Screen::Get().Resize(options.size); }
+Session::Session(const Options& options) : _options(options), _game(options.game) {
+    Screen::Get().Resize(options.size);
+}
 
 Session::~Session() = default;
 

@@ -30,7 +30,8 @@ SkillButton& SkillButtonTemplate(SceneObject& root) {
 }
 
 SkipCooldownButton& SkipButtonTemplate(SceneObject& root) {
-    RectTransform& face = Panel(Root(root, "SkipCooldownButton", At(0, 0, 196, 124)), Placement::Fill(), Face::ORANGE).GetRect();
+    RectTransform& face =
+        Panel(Root(root, "SkipCooldownButton", At(0, 0, 196, 124)), Placement::Fill(), Face::ORANGE).GetRect();
     return root.AddComponent<SkipCooldownButton>({
         .cost = &Label(face, "", At(0, -8, 168, 56), Style::BOLD.Sized(46)),
         .root = &face.Object(),
@@ -40,8 +41,9 @@ SkipCooldownButton& SkipButtonTemplate(SceneObject& root) {
 
 WorldSkillZoneBase::View AddMark(SceneObject& zone, std::string_view model) {
     SceneObject& mark = zone.AddChild("Mark", {0, 0.05f, 0});
-    return {&Assets::Get<SkillZoneViewConfig>("skill_zone"),
-            &mark.AddComponent<ModelRenderer>({.model = &Assets::Get<Model>(model), .isLit = false, .castsShadow = false})};
+    return {
+        &Assets::Get<SkillZoneViewConfig>("skill_zone"),
+        &mark.AddComponent<ModelRenderer>({.model = &Assets::Get<Model>(model), .isLit = false, .castsShadow = false})};
 }
 
 WorldSkillZoneBase& MissileZoneTemplate(SceneObject& root) {
@@ -66,7 +68,8 @@ WorldSkillZoneBase& HailZoneTemplate(SceneObject& root) {
         muzzle.SetLocalRotation(LookRotation(-guns.GetTransform().LocalPosition()));
         pushers.push_back({.barrel = {.weaponMuzzle = &muzzle}});
     }
-    return root.AddComponent<MachineGunHailZone>({AddMark(root, "skills/hail_mark"), &marker.GetTransform(), &guns.GetTransform(), pushers});
+    return root.AddComponent<MachineGunHailZone>(
+        {AddMark(root, "skills/hail_mark"), &marker.GetTransform(), &guns.GetTransform(), pushers});
 }
 
 } // namespace
@@ -80,7 +83,8 @@ SkillViewController& AddSkillColumn(RectTransform& panels) {
 void AddSkillTemplates(FactoryConfig& catalogue) {
     catalogue.UIItems.SkillButtonTemplate = SkillButtonTemplate;
     catalogue.UIItems.SkipSkillCooldownButtonTemplate = SkipButtonTemplate;
-    catalogue.SkillZones = {{SkillType::MACHINE_GUN_HAIL, HailZoneTemplate}, {SkillType::MISSILE_STRIKE, MissileZoneTemplate}};
+    catalogue.SkillZones = {{SkillType::MACHINE_GUN_HAIL, HailZoneTemplate},
+                            {SkillType::MISSILE_STRIKE, MissileZoneTemplate}};
 }
 
 } // namespace fenceline

@@ -11,7 +11,8 @@ using namespace Kit;
 
 QuestViewController& AddQuestCard(RectTransform& panels) {
     RectTransform& place = panels.AddChild("Quest", HudLayout::QUEST);
-    return place.Object().AddComponent<QuestViewController>({.container = &place.AddChild("Container", Placement::Centered(place.Size())).GetTransform()});
+    return place.Object().AddComponent<QuestViewController>(
+        {.container = &place.AddChild("Container", Placement::Centered(place.Size())).GetTransform()});
 }
 
 QuestViewItem& QuestCardTemplate(SceneObject& root) {
@@ -24,7 +25,9 @@ QuestViewItem& QuestCardTemplate(SceneObject& root) {
     RectTransform& sheen = completed.AddChild("Sheen", OnButton());
     sheen.SetClipsChildren(true);
     RectTransform& glare = sheen.AddChild("Glare", At(0, 0, 200, 200));
-    Backing(glare, At(0, 0, 80, 260), Face::ROUNDED, WHITE.WithAlpha(0.4f)).GetTransform().SetLocalRotation(AngleAxis(-20, FORWARD));
+    Backing(glare, At(0, 0, 80, 260), Face::ROUNDED, WHITE.WithAlpha(0.4f))
+        .GetTransform()
+        .SetLocalRotation(AngleAxis(-20, FORWARD));
 
     return root.AddComponent<QuestViewItem>({
         .title = &Label(working, "", At(52, 36, 396, 56), Style::PLAIN.Sized(36)),

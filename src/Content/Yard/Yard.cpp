@@ -31,9 +31,9 @@ namespace {
 
 constexpr float MINE_RADIUS = 1.7f;
 constexpr float MINE_OBSTACLE_RADIUS = 0.95f;
-constexpr float STATION_OFFSET = 1; ///< Of a machine and its table, either side of their zone's centre.
-constexpr float PLACE_WIDTH = 1.5f; ///< Of one place at the counter.
-constexpr float TOP_DEPTH = 0.9f;   ///< Of a table and of the counter.
+constexpr float STATION_OFFSET = 1;   ///< Of a machine and its table, either side of their zone's centre.
+constexpr float PLACE_WIDTH = 1.5f;   ///< Of one place at the counter.
+constexpr float TOP_DEPTH = 0.9f;     ///< Of a table and of the counter.
 constexpr float STANDING_OFF = 0.95f; ///< From the middle of either to whoever is served there.
 
 constexpr Color BLUEPRINT_INK = Color::Hex(0x1f4f9c, 0.55f);
@@ -110,8 +110,8 @@ TableItemStorageView& AddRack(SceneObject& table, ProductType product) {
 /// The table's own model belongs to the zone's view, and its box waits in the middle of the plot.
 CraftProductTable& AddTable(SceneObject& zone, ProductType product, const Vector3& position) {
     SceneObject& root = zone.AddChild("Table", position);
-    root.AddComponent<CraftProductTableView>({.packedBox = &PackedBoxTemplate(root.AddChild("", -position)),
-                                              .views = {{product, &AddRack(root, product)}}});
+    root.AddComponent<CraftProductTableView>(
+        {.packedBox = &PackedBoxTemplate(root.AddChild("", -position)), .views = {{product, &AddRack(root, product)}}});
     return root.AddComponent<CraftProductTable>(
         {.point = &AddPoint(root, "Point", {0, 0.9f, STANDING_OFF}),
          .obstacle = &root.AddComponent<NavObstacle>({.size = {1.5f, 1, TOP_DEPTH}})});

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Core/Math.h"
-#include "Runtime/Gameplay/ProductionSystem/Resources/MineralResourceType.h"
 #include "Runtime/Gameplay/Items/ProductType.h"
+#include "Runtime/Gameplay/ProductionSystem/Resources/MineralResourceType.h"
 
 #include <string>
 

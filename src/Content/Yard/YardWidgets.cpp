@@ -90,14 +90,16 @@ ResourceSourceWidget& MinePanelsTemplate(SceneObject& root) {
     UpgradeWidgetBase::Authored panels = AddPanels(Root(root, "MinePanels", {}), false);
     RectTransform& strip = Backing(*panels.upgradeContainer, Row(270, 112), Face::INSET).GetRect();
     panels.craftTime = &Label(strip, "", At(110, 0, 240, 60), Style::PLAIN.Sized(48).Left());
-    return root.AddComponent<ResourceSourceWidget>({.panels = panels, .itemIcon = &Icon(strip, "", At(-100, 0, 110, 100))});
+    return root.AddComponent<ResourceSourceWidget>(
+        {.panels = panels, .itemIcon = &Icon(strip, "", At(-100, 0, 110, 100))});
 }
 
 ZoneLockWidget::Authored AddLock(RectTransform& widget) {
     RectTransform& button = widget.AddChild("LockButton", At(0, 0, 150, 150));
     Image& icon = Icon(button, "", OnButton(2));
     Icon(button, "lock", At(Anchor::BOTTOM_RIGHT, -10, 20, 76, 76));
-    return {.closeIcon = &icon, .closeIconButton = &button.Object().AddComponent<UIButton>(ButtonFace(button, Face::BLUE))};
+    return {.closeIcon = &icon,
+            .closeIconButton = &button.Object().AddComponent<UIButton>(ButtonFace(button, Face::BLUE))};
 }
 
 OpenProductZoneWidget& ZoneLockTemplate(SceneObject& root) {

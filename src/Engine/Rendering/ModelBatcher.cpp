@@ -22,10 +22,12 @@ Float4 Max(Float4 a, Float4 b) { return a > b ? a : b; }
 constexpr float SUN_WRAP = 0.46f; ///< How much sun a surface gets that lies along its rays.
 constexpr float SUN_GAIN = 0.66f;
 constexpr float GLINT = 0.13f;
+constexpr float BURIED_BELOW = -0.01f;
 
 /// What all of the pieces on one joint share.
 struct JointFrame {
-    std::array<Float4, 4> toClip;
+    std::array<Float4, 4> toClip;  ///< The view needs no w, so that lane carries the height above the ground.
+    Float4 up;                     ///< One unit of height, in clip space.
     std::array<Float4, 3> toLight; ///< From a normal to its share of sun (x) and of glint (y).
     float winding;                 ///< Negative when the joint is mirrored.
 };
@@ -39,8 +41,10 @@ struct Shading {
     float alpha;
 };
 
+// The open ground is only the background colour and hides nothing. So a vertex under it is lifted to its surface and
+// marked in `isAboveGround`, and a triangle that is all under it is left out.
 void AddVertices(FrameList<ColorVertex>& list, const Mesh::Piece& piece, const JointFrame& frame,
-                 const Shading& shading, float blend) {
+                 const Shading& shading, float blend, int* isAboveGround) {
     ColorVertex* out = list.Reserve(piece.vertices.size());
     const Vector3* offset = blend != 0 && !piece.blendOffsets.empty() ? piece.blendOffsets.data() : nullptr;
     const auto [x, y, z, origin] = frame.toClip;
@@ -48,7 +52,9 @@ void AddVertices(FrameList<ColorVertex>& list, const Mesh::Piece& piece, const J
     const auto [dark, range, glint, emission, alpha] = shading;
     for (const Mesh::Vertex& vertex : piece.vertices) {
         const Vector3 p = offset ? vertex.position + *offset++ * blend : vertex.position;
-        const Float4 position = x * p.x + y * p.y + z * p.z + origin;
+        const Float4 placed = x * p.x + y * p.y + z * p.z + origin;
+        const Float4 position = placed - frame.up * Min(placed.wwww, 0);
+        *isAboveGround++ = placed.w > BURIED_BELOW;
 
         const Vector3& n = vertex.normal;
         const Float4 light = Min(Max(nx * n.x + ny * n.y + nz * n.z + Float4{SUN_WRAP, 0, 0, 0}, 0), 1);
@@ -66,7 +72,8 @@ void AddVertices(FrameList<ColorVertex>& list, const Mesh::Piece& piece, const J
     list.Commit(piece.vertices.size());
 }
 
-void AddTriangles(TriangleBatch<ColorVertex>& batch, const Mesh::Piece& piece, std::uint32_t first, float winding) {
+void AddTriangles(TriangleBatch<ColorVertex>& batch, const Mesh::Piece& piece, std::uint32_t first, float winding,
+                  const int* isAboveGround) {
     const ColorVertex* vertices = batch.vertices.Items().data() + first;
     std::uint32_t* const start = batch.indices.Reserve(piece.triangles.size() * 3);
     std::uint32_t* out = start;
@@ -81,7 +88,8 @@ void AddTriangles(TriangleBatch<ColorVertex>& batch, const Mesh::Piece& piece, s
         out[0] = first + triangle.x;
         out[1] = first + triangle.y;
         out[2] = first + triangle.z;
-        out += 3 * ((area > 0) & __builtin_reduce_and(reach > -1) & 1);
+        const int isVisible = isAboveGround[triangle.x] | isAboveGround[triangle.y] | isAboveGround[triangle.z];
+        out += 3 * ((area > 0) & __builtin_reduce_and(reach > -1) & isVisible);
     }
     batch.indices.Commit(out - start);
 }
@@ -107,9 +115,9 @@ void ModelBatcher::Add(const ModelInstance& instance) {
     const auto frameOf = [&](int joint) {
         const Matrix4 toWorld = instance.JointToWorld(joint);
         const Matrix4 toClip = _toClip * toWorld;
-        JointFrame frame{.winding = glm::determinant(glm::mat3{toWorld}) < 0 ? -1.0f : 1.0f};
+        JointFrame frame{.up = Wide(_toClip[1]), .winding = glm::determinant(glm::mat3{toWorld}) < 0 ? -1.0f : 1.0f};
         for (int column = 0; column < 4; ++column)
-            frame.toClip[column] = Wide(toClip[column]);
+            frame.toClip[column] = Wide(Vector4{Vector3{toClip[column]}, toWorld[column].y});
         for (int column = 0; column < 3; ++column) {
             const Vector3 axis = Normalized(Vector3{toWorld[column]});
             frame.toLight[column] = {glm::dot(axis, _toSun) * SUN_GAIN, glm::dot(axis, _toGlint), 0, 0};
@@ -138,8 +146,9 @@ void ModelBatcher::Add(const ModelInstance& instance) {
         const bool isSolid = piece.pass == Mesh::Pass::Solid && color.a >= 1;
         TriangleBatch<ColorVertex>& batch = isSolid ? solid : piece.pass == Mesh::Pass::Ground ? ground : glass;
         const std::uint32_t first = batch.vertices.Size();
-        AddVertices(batch.vertices, piece, frame, shading, instance.blend);
-        AddTriangles(batch, piece, first, frame.winding);
+        _isAboveGround.resize(std::max(_isAboveGround.size(), piece.vertices.size()));
+        AddVertices(batch.vertices, piece, frame, shading, instance.blend, _isAboveGround.data());
+        AddTriangles(batch, piece, first, frame.winding, _isAboveGround.data());
     }
 }
 

@@ -42,6 +42,7 @@ private:
     Vector3 _toGlint; ///< The normal that mirrors the sun into the camera.
     Color _sun;
     Color _shade;
+    std::vector<int> _isAboveGround; ///< Scratch: one for each vertex of the piece being added.
 };
 
 } // namespace fenceline

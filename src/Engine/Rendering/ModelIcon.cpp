@@ -84,10 +84,12 @@ private:
 
 Bitmap RenderModelIcon(const Model& model, int size, const Skin* skin) {
     // The model's front points to the right of the picture, and a little towards the viewer.
-    const ModelInstance instance{&model, skin, glm::mat4_cast(AngleAxis(125, UP) * model.IconRotation())};
     const float reach = glm::length(model.GetBounds().center) + glm::length(model.GetBounds().extents) + 1;
+    const Vector3 offTheGround = UP * reach;
+    const ModelInstance instance{&model, skin,
+                                 Compose(offTheGround, AngleAxis(125, UP) * model.IconRotation(), Vector3{1})};
     ModelBatcher batcher;
-    batcher.Begin({{}, AngleAxis(24, RIGHT), Vector3{reach}}, {.toSun{-0.45f, 0.7f, -0.55f}});
+    batcher.Begin({offTheGround, AngleAxis(24, RIGHT), Vector3{reach}}, {.toSun{-0.45f, 0.7f, -0.55f}});
     batcher.Add(instance);
 
     Extent extent;

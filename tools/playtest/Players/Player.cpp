@@ -14,7 +14,8 @@ class IdlePlayer final : public Player {
 /// Plays well for a few seconds, then hands the phone to a toddler for a few.
 class WaywardPlayer final : public Player {
 public:
-    WaywardPlayer(Session& session, std::uint64_t seed) : _session(session), _sensible(session), _monkey(session, seed), _random(~seed) {}
+    WaywardPlayer(Session& session, std::uint64_t seed)
+        : _session(session), _sensible(session), _monkey(session, seed), _random(~seed) {}
 
     void Act() override {
         if (_session.Seconds() >= _nextSwitch && !_monkey.IsAway()) {

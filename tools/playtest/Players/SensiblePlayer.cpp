@@ -43,7 +43,8 @@ void SensiblePlayer::Act() {
 
     // JOIN: follow the tutorial's hand.
 
-    std::ignore = DealWithWindows() || ClaimQuest() || UseSkill() || SpeedUp() || OpenBox() || CollectCoinInReach() || _shopper.Act() || GoForCoin() || WatchTheFence();
+    std::ignore = DealWithWindows() || ClaimQuest() || UseSkill() || SpeedUp() || OpenBox() || CollectCoinInReach() ||
+                  _shopper.Act() || GoForCoin() || WatchTheFence();
 }
 
 bool SensiblePlayer::DealWithWindows() {
@@ -65,12 +66,14 @@ bool SensiblePlayer::DealWithWindows() {
 }
 
 bool SensiblePlayer::ClaimQuest() {
-    return _session.Get<ITutorQuestManager>().IsHasCompletedQuest() && _hand.Press(*_session.FindAll<QuestViewItem>().at(0));
+    return _session.Get<ITutorQuestManager>().IsHasCompletedQuest() &&
+           _hand.Press(*_session.FindAll<QuestViewItem>().at(0));
 }
 
 bool SensiblePlayer::UseSkill() {
     const auto& skills = _session.Get<ISkillSystemViewModel>();
-    const std::optional<Vector3> crowd = skills.IsCanShow() && skills.State() == SkillWorkState::AVAILABLE ? FindCrowd() : std::nullopt;
+    const std::optional<Vector3> crowd =
+        skills.IsCanShow() && skills.State() == SkillWorkState::AVAILABLE ? FindCrowd() : std::nullopt;
     const std::vector<SkillButton*> buttons = crowd ? _session.FindAll<SkillButton>() : std::vector<SkillButton*>{};
     if (buttons.empty())
         return false;
@@ -89,7 +92,8 @@ bool SensiblePlayer::UseSkill() {
 }
 
 bool SensiblePlayer::SpeedUp() {
-    return _session.Get<ILocalBoosterViewModel>().IsFullRestore() && _hand.Press(_session.GetInLocation<IHudButtonsController>().GetSpeedUpButton());
+    return _session.Get<ILocalBoosterViewModel>().IsFullRestore() &&
+           _hand.Press(_session.GetInLocation<IHudButtonsController>().GetSpeedUpButton());
 }
 
 bool SensiblePlayer::OpenBox() {
@@ -103,7 +107,8 @@ bool SensiblePlayer::OpenBox() {
 }
 
 bool SensiblePlayer::CollectCoinInReach() {
-    return std::ranges::any_of(_session.FindAll<LootCoin>(), [this](const LootCoin* coin) { return _hand.TapIfInReach(*coin); });
+    return std::ranges::any_of(_session.FindAll<LootCoin>(),
+                               [this](const LootCoin* coin) { return _hand.TapIfInReach(*coin); });
 }
 
 bool SensiblePlayer::GoForCoin() {
@@ -129,7 +134,8 @@ std::optional<Vector3> SensiblePlayer::FindCrowd() const {
     std::optional<Vector3> best;
     std::ptrdiff_t bestCount = SMALLEST_CROWD - 1;
     for (const Vector3& middle : threats) {
-        const auto count = std::ranges::count_if(threats, [&](const Vector3& other) { return glm::distance(middle, other) < CROWD_RADIUS; });
+        const auto count = std::ranges::count_if(
+            threats, [&](const Vector3& other) { return glm::distance(middle, other) < CROWD_RADIUS; });
         if (count > bestCount) {
             best = middle;
             bestCount = count;

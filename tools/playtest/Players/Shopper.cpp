@@ -55,12 +55,14 @@ std::optional<Shopper::Wish> Shopper::BestBuy() const {
             best = wish;
     };
     for (UpgradableZoneBase* zone : _session.FindAll<UpgradableZoneBase>())
-        consider({.zone = zone, .price = zone->IsOpened() ? zone->UpgradeCost() : zone->BuyCost()}, AppealOf(*zone) * (IsAskedByQuest(*zone) ? QUEST_BONUS : 1));
+        consider({.zone = zone, .price = zone->IsOpened() ? zone->UpgradeCost() : zone->BuyCost()},
+                 AppealOf(*zone) * (IsAskedByQuest(*zone) ? QUEST_BONUS : 1));
 
     const bool isStoreFull = _session.GetInLocation<IStoreInfo>().IsMaxSellerCount();
     for (const auto& [isAvailable, item] : _session.Get<IUpgradeItemViewModel>().GetElements())
         if (const UpgradeItemType type = item->Item->ItemType(); type != UpgradeItemType::BUY_SELLER || !isStoreFull)
-            consider({.itemId = item->ID, .price = item->Price}, type == UpgradeItemType::BUY_MODIFIER ? MODIFIER_WORTH : HIRE_WORTH);
+            consider({.itemId = item->ID, .price = item->Price},
+                     type == UpgradeItemType::BUY_MODIFIER ? MODIFIER_WORTH : HIRE_WORTH);
     return best;
 }
 
@@ -88,7 +90,8 @@ void Shopper::ActInShop(const UpgradeMenuViewController& shop) {
     // By the rows' icons, where there is nothing to press by mistake.
     const Rect list = shop.Object().GetInChildren<ScrollList>().GetRect().WorldRect();
     const Vector2 grip{list.min.x + 100, list.Center().y};
-    const float pull = std::clamp(grip.y - ScreenPointOf(button.Object()).y, list.Size().y * -0.45f, list.Size().y * 0.45f);
+    const float pull =
+        std::clamp(grip.y - ScreenPointOf(button.Object()).y, list.Size().y * -0.45f, list.Size().y * 0.45f);
     _hand.Drag(grip, grip + Vector2{0, pull}, 0.3f);
 }
 
@@ -121,7 +124,8 @@ bool Shopper::IsAskedByQuest(const UpgradableZoneBase& zone) const {
         return levelUp && levelUp->Resource == mine->ResourceType();
     }
     const auto* workshop = dynamic_cast<const ProductZone*>(&zone);
-    const bool needsItOpen = NamesProduct<OpenFactoryQuest>(quest->Item(), workshop) || NamesProduct<CraftProductQuest>(quest->Item(), workshop);
+    const bool needsItOpen = NamesProduct<OpenFactoryQuest>(quest->Item(), workshop) ||
+                             NamesProduct<CraftProductQuest>(quest->Item(), workshop);
     return NamesProduct<FactoryLevelUpQuest>(quest->Item(), workshop) || (needsItOpen && !zone.IsOpened());
 }
 
@@ -135,7 +139,8 @@ void Shopper::BuyZone(UpgradableZoneBase& zone) {
     }
     // The panel needs room above the zone.
     const Vector3 position = zone.GetTransform().Position();
-    if (!IsOnScreen(ScreenPointOf(position) + Vector2{0, 700}) || !IsOnScreen(ScreenPointOf(position) - Vector2{0, 250}))
+    if (!IsOnScreen(ScreenPointOf(position) + Vector2{0, 700}) ||
+        !IsOnScreen(ScreenPointOf(position) - Vector2{0, 250}))
         _hand.PanTo(position);
     else if (zone.IsOpened() || !_hand.Press(WidgetOf<ZoneLockWidget>(_session, zone)->LockButton()))
         _hand.Reach(zone);

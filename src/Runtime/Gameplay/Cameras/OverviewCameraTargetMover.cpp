@@ -45,7 +45,8 @@ void OverviewCameraTargetMover::OnUpdate() {
     if (!_config.IsUseInertia || _isMovingPointerProcess || _inertiaVelocity == Vector3{})
         return;
     _nextTargetPosition = _cameraTarget->Position() + _inertiaVelocity;
-    _inertiaVelocity = SmoothDamp(ClampLength(_inertiaVelocity, _config.MaxInertiaMagnitude), {}, _curInertiaVelocity, _config.InertiaDamping, Time::DeltaTime());
+    _inertiaVelocity = SmoothDamp(ClampLength(_inertiaVelocity, _config.MaxInertiaMagnitude), {}, _curInertiaVelocity,
+                                  _config.InertiaDamping, Time::DeltaTime());
     MoveTarget();
 }
 

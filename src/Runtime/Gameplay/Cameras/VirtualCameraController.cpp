@@ -26,7 +26,8 @@ void VirtualCameraController::SetTrackTarget(Transform& target) {
     Watch(target);
 }
 
-Task<> VirtualCameraController::ShowPointOnLocationAsync(Vector3 pointOnLocation, float smoothTime, CancellationToken token) {
+Task<> VirtualCameraController::ShowPointOnLocationAsync(Vector3 pointOnLocation, float smoothTime,
+                                                         CancellationToken token) {
     _showPointCameraTarget->SetPosition(_trackTarget->Position());
     co_await Glide(pointOnLocation, smoothTime, true, token);
     _mainTargetMover->SetNextPositionImmediately(_trackTarget->Position());
@@ -39,9 +40,13 @@ Task<> VirtualCameraController::ReturnToMainTarget(float smoothTime, Cancellatio
     Watch(*_trackTarget);
 }
 
-void VirtualCameraController::ShakeCameraOneShot(float amplitude, float frequency) { StartRoutine(ShakeRoutine(amplitude, frequency)); }
+void VirtualCameraController::ShakeCameraOneShot(float amplitude, float frequency) {
+    StartRoutine(ShakeRoutine(amplitude, frequency));
+}
 
-void VirtualCameraController::EnableShakeCamera(float amplitude, float frequency) { _gameCamera.SetNoise(amplitude, frequency); }
+void VirtualCameraController::EnableShakeCamera(float amplitude, float frequency) {
+    _gameCamera.SetNoise(amplitude, frequency);
+}
 
 void VirtualCameraController::DisableShakeCamera() { _gameCamera.SetNoise(0, 0); }
 
@@ -63,7 +68,8 @@ void VirtualCameraController::Watch(const Transform& target) {
     _gameCamera.SetLookAt(&target);
 }
 
-Task<> VirtualCameraController::Glide(Vector3 goal, float smoothTime, bool carriesTrackTarget, CancellationToken token) {
+Task<> VirtualCameraController::Glide(Vector3 goal, float smoothTime, bool carriesTrackTarget,
+                                      CancellationToken token) {
     Transform& target = *_showPointCameraTarget;
     Watch(target);
     while (Vector3Extensions::GetSqrDistanceXZ(target.Position(), goal) > ARRIVAL_SQR_DISTANCE) {

@@ -57,7 +57,8 @@ void MainGameModeState::OnInputHandler(const InputData& data) {
 // Tap or drag is decided here, once, so a tap acts on the press and never waits for the release.
 void MainGameModeState::OnStart(Vector2 pointer) {
     const Ray ray = _camera.ScreenPointToRay(pointer);
-    const std::vector<RaycastHit> hits = Physics::RaycastAll(ray, TAP_RAY_LENGTH, _interactConfig.InteractableLayerMask);
+    const std::vector<RaycastHit> hits =
+        Physics::RaycastAll(ray, TAP_RAY_LENGTH, _interactConfig.InteractableLayerMask);
     for (const RaycastHit& hit : hits)
         if (auto* interactable = hit.collider->Object().FindComponent<IInteractable>())
             interactable->Interact();

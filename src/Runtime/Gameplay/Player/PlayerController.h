@@ -15,7 +15,11 @@ public:
     virtual void Clear() = 0;
 };
 
-class PlayerController final : public IPlayerController, public IGameContext, public IGameStateSwitcher, public FrameListener, public IDisposable {
+class PlayerController final : public IPlayerController,
+                               public IGameContext,
+                               public IGameStateSwitcher,
+                               public FrameListener,
+                               public IDisposable {
 public:
     PlayerController(IObjectResolver& resolver, IGamePauseService& gamePauseService)
         : _resolver(resolver), _gamePauseService(gamePauseService) {}

@@ -11,8 +11,11 @@
 
 namespace fenceline {
 
-QuestManager::QuestManager(IConfigService& configService, ILocationDataService& locationDataService, QuestWorkerFactory& workerFactory, IUIBinder& uiBinder, ITutorialService& tutorialService, IRewardManager& rewardManager)
-    : _configService(configService), _locationDataService(locationDataService), _workerFactory(workerFactory), _uiBinder(uiBinder), _tutorialService(tutorialService), _rewardManager(rewardManager) {}
+QuestManager::QuestManager(IConfigService& configService, ILocationDataService& locationDataService,
+                           QuestWorkerFactory& workerFactory, IUIBinder& uiBinder, ITutorialService& tutorialService,
+                           IRewardManager& rewardManager)
+    : _configService(configService), _locationDataService(locationDataService), _workerFactory(workerFactory),
+      _uiBinder(uiBinder), _tutorialService(tutorialService), _rewardManager(rewardManager) {}
 
 void QuestManager::Init() {
     _questConfig = &_configService.GetCurrentMapConfig().Quest;
@@ -112,9 +115,14 @@ void QuestManager::ClearCurrentWorker() {
 
 QuestViewData QuestManager::ViewData() const {
     const QuestWorkerBase& worker = *_currentQuestWorker;
-    return {worker.Title(), {worker.CurrentProgress(), worker.ProgressText()}, GetRewardByID(worker.ID()), worker.IsCompleted()};
+    return {worker.Title(),
+            {worker.CurrentProgress(), worker.ProgressText()},
+            GetRewardByID(worker.ID()),
+            worker.IsCompleted()};
 }
 
-int QuestManager::GetRewardByID(int id) const { return std::ranges::find(_questConfig->Quests, id, &QuestConfig::Element::ID)->Reward; }
+int QuestManager::GetRewardByID(int id) const {
+    return std::ranges::find(_questConfig->Quests, id, &QuestConfig::Element::ID)->Reward;
+}
 
 } // namespace fenceline

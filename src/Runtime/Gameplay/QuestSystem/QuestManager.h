@@ -17,9 +17,16 @@ class ITutorialService;
 class IUIBinder;
 class QuestWorkerFactory;
 
-class QuestManager final : public IQuestManager, public IQuestManagerDataWorker, public IQuestManagerViewModel, public ITutorQuestManager, public Owner, public IDisposable {
+class QuestManager final : public IQuestManager,
+                           public IQuestManagerDataWorker,
+                           public IQuestManagerViewModel,
+                           public ITutorQuestManager,
+                           public Owner,
+                           public IDisposable {
 public:
-    QuestManager(IConfigService& configService, ILocationDataService& locationDataService, QuestWorkerFactory& workerFactory, IUIBinder& uiBinder, ITutorialService& tutorialService, IRewardManager& rewardManager);
+    QuestManager(IConfigService& configService, ILocationDataService& locationDataService,
+                 QuestWorkerFactory& workerFactory, IUIBinder& uiBinder, ITutorialService& tutorialService,
+                 IRewardManager& rewardManager);
 
     void Init() override;
     void Run() override;

@@ -19,9 +19,17 @@ class SkillWorkerFactory;
 struct SkillSystemConfig;
 struct UpgradeItemBase;
 
-class SkillSystem final : public ISkillSystem, public ISkillSystemDataWorker, public ISkillSystemViewModel, public ITutorialSkillSystem, public Owner, public IDisposable {
+class SkillSystem final : public ISkillSystem,
+                          public ISkillSystemDataWorker,
+                          public ISkillSystemViewModel,
+                          public ITutorialSkillSystem,
+                          public Owner,
+                          public IDisposable {
 public:
-    SkillSystem(IConfigService& configService, ILocationDataService& locationDataService, IUIBinder& uiBinder, SkillWorkerFactory& workerFactory, ITutorialService& tutorialService, IStatsService& statsService, IPopupManager& popupManager, IUpgradeItemService& upgradeItemService, IGlobalBoosterService& globalBoosterService);
+    SkillSystem(IConfigService& configService, ILocationDataService& locationDataService, IUIBinder& uiBinder,
+                SkillWorkerFactory& workerFactory, ITutorialService& tutorialService, IStatsService& statsService,
+                IPopupManager& popupManager, IUpgradeItemService& upgradeItemService,
+                IGlobalBoosterService& globalBoosterService);
 
     void Init() override;
     void Run() override;

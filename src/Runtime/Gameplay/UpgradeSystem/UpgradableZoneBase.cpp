@@ -106,7 +106,8 @@ float UpgradableZoneBase::Progress() const {
 
 float UpgradableZoneBase::LocalThresholdProgress() const {
     // With no stars, all the levels make one band.
-    return GameStatsCalculator::CalculateLocalThresholdProgress(_currentLevel, MaxLevelUp(), std::max(ProgressStarCount(), 1));
+    return GameStatsCalculator::CalculateLocalThresholdProgress(_currentLevel, MaxLevelUp(),
+                                                                std::max(ProgressStarCount(), 1));
 }
 
 bool UpgradableZoneBase::IsCanUpgrade() const {

@@ -3,8 +3,8 @@
 #include "Engine/Scene/Component.h"
 #include "Runtime/Gameplay/UI/Widget/IAlertZoneViewModel.h"
 #include "Runtime/Gameplay/UI/Widget/IWidgetZoneState.h"
-#include "Runtime/Gameplay/WorldInteract/IInteractable.h"
 #include "Runtime/Gameplay/UpgradeSystem/IUpgradeZoneViewModel.h"
+#include "Runtime/Gameplay/WorldInteract/IInteractable.h"
 
 namespace fenceline {
 

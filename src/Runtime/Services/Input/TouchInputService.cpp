@@ -63,7 +63,8 @@ void TouchInputService::OnFrame() {
 
 void TouchInputService::OnBegan(const Touch& touch) {
     // The interface has had the press already, and a button may have hidden itself by now.
-    _isPressOnUIElement = PointerDispatcher::Get().BeganOnInterface(touch.finger) || _uiInteractor.IsSelectUIElement(touch.startPosition);
+    _isPressOnUIElement =
+        PointerDispatcher::Get().BeganOnInterface(touch.finger) || _uiInteractor.IsSelectUIElement(touch.startPosition);
     if (_isPressOnUIElement)
         return;
     _inputData = BeganSample(touch);

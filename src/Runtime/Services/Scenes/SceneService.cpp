@@ -6,7 +6,9 @@
 
 namespace fenceline {
 
-Task<> SceneService::LoadSceneAsync(const std::string& sceneName) { return Engine::Current().Scenes().LoadAsync(sceneName); }
+Task<> SceneService::LoadSceneAsync(const std::string& sceneName) {
+    return Engine::Current().Scenes().LoadAsync(sceneName);
+}
 
 Task<> SceneService::LoadSceneAddictiveAsync(const std::string& sceneName) {
     return Engine::Current().Scenes().LoadAsync(sceneName, LoadMode::Add);

@@ -9,7 +9,8 @@
 
 namespace fenceline {
 
-TutorialService::TutorialService(ITutorialDataService& tutorialDataService, ISaveLoadService& saveLoadManager, IObjectResolver& resolver)
+TutorialService::TutorialService(ITutorialDataService& tutorialDataService, ISaveLoadService& saveLoadManager,
+                                 IObjectResolver& resolver)
     : _tutorialDataService(tutorialDataService), _saveLoadManager(saveLoadManager), _resolver(resolver) {
     // JOIN: the 14 steps. Until then every step reads as completed.
 }
@@ -39,7 +40,8 @@ bool TutorialService::IsStepRecorded(std::string_view step) const {
 
 bool TutorialService::AreStepsRecordedUpTo(std::string_view step) const {
     const auto last = FindStep(step);
-    return last == _tutorialSteps.end() || std::all_of(_tutorialSteps.begin(), last + 1, [this](const auto& earlier) { return IsRecorded(*earlier); });
+    return last == _tutorialSteps.end() ||
+           std::all_of(_tutorialSteps.begin(), last + 1, [this](const auto& earlier) { return IsRecorded(*earlier); });
 }
 
 Task<> TutorialService::ShowNonMainStep(std::string_view step) {
@@ -77,7 +79,9 @@ TutorialService::Steps::const_iterator TutorialService::FindStep(std::string_vie
     return std::ranges::find(_tutorialSteps, name, &ITutorialStep::Name);
 }
 
-bool TutorialService::IsRecorded(const ITutorialStep& step) const { return _tutorialDataService.IsStepCompleted(step.Name()); }
+bool TutorialService::IsRecorded(const ITutorialStep& step) const {
+    return _tutorialDataService.IsStepCompleted(step.Name());
+}
 
 std::size_t TutorialService::GetStartTutorIndex() const {
     std::size_t lastRecorded = 0;

@@ -12,7 +12,8 @@ class ITutorialDataService;
 /// Runs the steps one after another, saves each as it ends, and resumes behind the last one recorded.
 class TutorialService final : public ITutorialService, public Owner, public IDisposable {
 public:
-    TutorialService(ITutorialDataService& tutorialDataService, ISaveLoadService& saveLoadManager, IObjectResolver& resolver);
+    TutorialService(ITutorialDataService& tutorialDataService, ISaveLoadService& saveLoadManager,
+                    IObjectResolver& resolver);
 
     bool IsAllTutorialCompleted() const override;
     bool IsRunning() const override { return _isRunning; }

@@ -61,7 +61,8 @@ TEST_F(TouchTest, ATapCallsEverythingUnderItAndDoesNotPan) {
 
 TEST_F(TouchTest, ACancelledTouchOrALossOfFocusEndsTheDrag) {
     std::vector<TouchPhase> phases;
-    Get<IInputService>().InputTouchEvent.Subscribe(&listener, [&](const InputData& data) { phases.push_back(data.Phase); });
+    Get<IInputService>().InputTouchEvent.Subscribe(&listener,
+                                                   [&](const InputData& data) { phases.push_back(data.Phase); });
     PlaceTarget(Layer::Interactable);
     for (const bool losesFocus : {false, true}) {
         session->finger.Begin({{400, 1400}, {400, 1380}, 0.3f, true});

@@ -18,7 +18,9 @@ struct QuestTest : GameTest {
     void SetQuests(const std::vector<std::string>& items) {
         QuestConfig line;
         for (const std::string& item : items)
-            line.Quests.push_back({.ID = static_cast<int>(line.Quests.size()), .Reward = REWARD, .Item = Read<std::shared_ptr<const QuestItemBase>>(JsonNode::Parse(item, "quest"))});
+            line.Quests.push_back({.ID = static_cast<int>(line.Quests.size()),
+                                   .Reward = REWARD,
+                                   .Item = Read<std::shared_ptr<const QuestItemBase>>(JsonNode::Parse(item, "quest"))});
         Configure([line](MainConfig& config) { config.Level.Maps[0].Quest = line; });
     }
 
@@ -54,13 +56,17 @@ TEST_P(QuestKindTest, CountsCompletesSurvivesARestartAndPays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, QuestKindTest,
-                         testing::Values(R"({"KillEnemyQuest": {"Value": 3}})", R"({"FactoryLevelUpQuest": {"Product": "Gun", "Value": 3}})",
-                                         R"({"UseSpeedUpBoosterQuest": {"Value": 2}})", R"({"CraftProductQuest": {"Product": "Gun", "Value": 2}})",
-                                         R"({"MineLevelUpQuest": {"Resource": "Wood", "Value": 2}})", R"({"OpenFactoryQuest": {"Product": "Crossbow", "Value": 1}})"),
+                         testing::Values(R"({"KillEnemyQuest": {"Value": 3}})",
+                                         R"({"FactoryLevelUpQuest": {"Product": "Gun", "Value": 3}})",
+                                         R"({"UseSpeedUpBoosterQuest": {"Value": 2}})",
+                                         R"({"CraftProductQuest": {"Product": "Gun", "Value": 2}})",
+                                         R"({"MineLevelUpQuest": {"Resource": "Wood", "Value": 2}})",
+                                         R"({"OpenFactoryQuest": {"Product": "Crossbow", "Value": 1}})"),
                          [](const auto& info) { return JsonNode::Parse(info.param, "quest").Members().front().first; });
 
 TEST_F(QuestTest, AnUnplayableQuestIsSkippedAndACountGoesOnFromItsSave) {
-    SetQuests({R"({"CraftProductQuest": {"Product": "Flamer", "Value": 1}})", R"({"MineLevelUpQuest": {"Resource": "Gold", "Value": 2}})", R"({"KillEnemyQuest": {"Value": 50}})"});
+    SetQuests({R"({"CraftProductQuest": {"Product": "Flamer", "Value": 1}})",
+               R"({"MineLevelUpQuest": {"Resource": "Gold", "Value": 2}})", R"({"KillEnemyQuest": {"Value": 50}})"});
     StartAt(0);
     ASSERT_TRUE(PlayWellUntil([&] { return Quests().CurrentQuest()->ProgressText() == "2/50"; }));
     const std::string progress = Quests().CurrentQuest()->ProgressText();

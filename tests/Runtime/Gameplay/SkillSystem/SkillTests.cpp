@@ -34,7 +34,9 @@ struct SkillTest : GameTest {
         LookAt({});
     }
 
-    Vector2 ButtonPoint(std::size_t index = 0) const { return ScreenPointOf(FindAll<SkillButton>().at(index)->Object()); }
+    Vector2 ButtonPoint(std::size_t index = 0) const {
+        return ScreenPointOf(FindAll<SkillButton>().at(index)->Object());
+    }
     void Aim(const Vector3& point, std::size_t index = 0) { Drag(ButtonPoint(index), ScreenPointOf(point)); }
     const ISkillSystemViewModel& Skills() const { return Get<ISkillSystemViewModel>(); }
     int Coins() const { return Get<IStatsService>().CurrencyAmount(); }

@@ -25,13 +25,18 @@ void QuestViewItem::SetProgress(float value, std::string_view text) const {
     _authored.progress->SetText(text);
 }
 
-void QuestViewItem::SetReward(int reward) const { _authored.reward->SetText("Claim reward " + SumExtensions::GetPriceCoins(reward)); }
+void QuestViewItem::SetReward(int reward) const {
+    _authored.reward->SetText("Claim reward " + SumExtensions::GetPriceCoins(reward));
+}
 
 void QuestViewItem::ActiveRewardView() {
     SetEnableWorkView(false);
     SetEnableCompletedView(true);
     StopMainTween();
-    _mainTween = Sequence{*this}.Append(Tweens::Scale(GetTransform(), 1.1f, 0.1f).SetLoops(2, LoopType::Yoyo)).AppendInterval(2).SetLoops(Tween::FOREVER);
+    _mainTween = Sequence{*this}
+                     .Append(Tweens::Scale(GetTransform(), 1.1f, 0.1f).SetLoops(2, LoopType::Yoyo))
+                     .AppendInterval(2)
+                     .SetLoops(Tween::FOREVER);
     _glareTween.Restart();
 }
 
@@ -60,7 +65,11 @@ void QuestViewItem::OnCreate() {
     const float offsetX = (RectTransform::Of(glare.GetTransform().Parent()->Object()).Size().x + glare.Size().x) * 0.5f;
     const auto place = [&glare](float x) { glare.SetAnchoredPosition({x, glare.AnchoredPosition().y}); };
     place(offsetX);
-    _glareTween = Sequence{*this}.AppendInterval(1.5f).Append(Tweens::Value(*this, offsetX, -offsetX, 0.7f, place).SetEase(Ease::Linear)).SetLoops(Tween::FOREVER).Pause();
+    _glareTween = Sequence{*this}
+                      .AppendInterval(1.5f)
+                      .Append(Tweens::Value(*this, offsetX, -offsetX, 0.7f, place).SetEase(Ease::Linear))
+                      .SetLoops(Tween::FOREVER)
+                      .Pause();
 }
 
 void QuestViewItem::StopMainTween() const {

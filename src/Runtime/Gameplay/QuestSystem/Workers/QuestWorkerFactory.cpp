@@ -58,7 +58,8 @@ protected:
 
     void TakeZoneLevel() {
         const std::vector<IProductZone*>& zones = Store().ProductZones();
-        if (const auto zone = std::ranges::find(zones, this->_quest.Product, &IProductZone::MyProduct); zone != zones.end())
+        if (const auto zone = std::ranges::find(zones, this->_quest.Product, &IProductZone::MyProduct);
+            zone != zones.end())
             this->SetCurrentValue((*zone)->CurrentLevel());
     }
 };
@@ -66,7 +67,9 @@ protected:
 class KillEnemyWorker final : public Worker<KillEnemyQuest> {
     using Worker::Worker;
 
-    void Start(Owner& listener) override { Locate<IEnemySpawner>().KillEnemyEvent.Subscribe(&listener, [this] { Count(); }); }
+    void Start(Owner& listener) override {
+        Locate<IEnemySpawner>().KillEnemyEvent.Subscribe(&listener, [this] { Count(); });
+    }
 };
 
 class UseSpeedUpBoosterWorker final : public Worker<UseSpeedUpBoosterQuest> {
@@ -81,7 +84,8 @@ class CraftProductWorker final : public ProductWorker<CraftProductQuest> {
     using ProductWorker::ProductWorker;
 
     void Start(Owner& listener) override {
-        Store().AddedProductEvent.Subscribe(&listener, [this](IStoreInfo&, ProductType product) { CountIfOurs(product); });
+        Store().AddedProductEvent.Subscribe(&listener,
+                                            [this](IStoreInfo&, ProductType product) { CountIfOurs(product); });
     }
 };
 
@@ -91,7 +95,8 @@ class FactoryLevelUpWorker final : public ProductWorker<FactoryLevelUpQuest> {
     void Start(Owner& listener) override {
         TakeZoneLevel();
         auto& store = Locate<IStoreUpgradeInfo>();
-        store.UpgradeEnvironmentEvent.Subscribe(&listener, [this](IStoreUpgradeInfo&, IProductZoneModel& zone) { CountIfOurs(zone.MyProduct()); });
+        store.UpgradeEnvironmentEvent.Subscribe(
+            &listener, [this](IStoreUpgradeInfo&, IProductZoneModel& zone) { CountIfOurs(zone.MyProduct()); });
         store.OpenNewTableEvent.Subscribe(&listener, [this](IStoreUpgradeInfo&, ProductType product) {
             if (product == _quest.Product)
                 TakeZoneLevel();
@@ -106,7 +111,8 @@ class OpenFactoryWorker final : public ProductWorker<OpenFactoryQuest> {
 
     void Start(Owner& listener) override {
         TakeZoneLevel();
-        Locate<IStoreUpgradeInfo>().OpenNewTableEvent.Subscribe(&listener, [this](IStoreUpgradeInfo&, ProductType product) { CountIfOurs(product); });
+        Locate<IStoreUpgradeInfo>().OpenNewTableEvent.Subscribe(
+            &listener, [this](IStoreUpgradeInfo&, ProductType product) { CountIfOurs(product); });
     }
 };
 
@@ -118,14 +124,16 @@ class MineLevelUpWorker final : public Worker<MineLevelUpQuest> {
     void Start(Owner& listener) override {
         SetCurrentValue(FindMine()->CurrentLevel());
         auto& production = Locate<IProductionManagerInfo>();
-        production.UpgradeProductionProcessEvent.Subscribe(&listener, [this](IProductionManagerInfo&, MineralResourceType resource) {
-            if (resource == _quest.Resource)
-                Count();
-        });
-        production.ResourceSourceOpenEvent.Subscribe(&listener, [this](IProductionManagerInfo&, MineralResourceType resource) {
-            if (resource == _quest.Resource)
-                SetCurrentValue(FindMine()->CurrentLevel());
-        });
+        production.UpgradeProductionProcessEvent.Subscribe(
+            &listener, [this](IProductionManagerInfo&, MineralResourceType resource) {
+                if (resource == _quest.Resource)
+                    Count();
+            });
+        production.ResourceSourceOpenEvent.Subscribe(&listener,
+                                                     [this](IProductionManagerInfo&, MineralResourceType resource) {
+                                                         if (resource == _quest.Resource)
+                                                             SetCurrentValue(FindMine()->CurrentLevel());
+                                                     });
     }
 
     const IResourceSource* FindMine() const {

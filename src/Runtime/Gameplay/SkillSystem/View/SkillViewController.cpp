@@ -37,7 +37,8 @@ void SkillViewController::BuildView(ISkillSystemViewModel& model) {
         button.SetType(skill.Type);
         button.SetIcon(skill.Icon);
         button.SetAvailableProgress(1);
-        button.OnPressEvent.Subscribe(this, [&model](SkillButton& pressed) { model.TryUseSkill(pressed.MyTargetType()); });
+        button.OnPressEvent.Subscribe(this,
+                                      [&model](SkillButton& pressed) { model.TryUseSkill(pressed.MyTargetType()); });
         y += button.GetRect().Size().y + _authored.itemOffset;
     }
 

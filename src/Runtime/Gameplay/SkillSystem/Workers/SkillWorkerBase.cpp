@@ -11,7 +11,9 @@ namespace fenceline {
 SkillWorkerBase::SkillWorkerBase(IObjectResolver& resolver)
     : _resolver(resolver), _input(resolver.Resolve<IInputService>()), _camera(Camera::Main()) {}
 
-void SkillWorkerBase::Execute(std::function<void(bool)> result) { StartTask(AimAsync(std::move(result), _cts.Renew())); }
+void SkillWorkerBase::Execute(std::function<void(bool)> result) {
+    StartTask(AimAsync(std::move(result), _cts.Renew()));
+}
 
 void SkillWorkerBase::StopProcess() {
     _cts.Cancel();

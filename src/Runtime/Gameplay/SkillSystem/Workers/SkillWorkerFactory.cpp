@@ -21,7 +21,8 @@ public:
 
 private:
     WorldSkillZoneBase& CreateSkillView(const Vector3& createPoint) override {
-        auto& zone = dynamic_cast<Zone&>(_resolver.Resolve<IItemGenerator>().CreateSkillZone(createPoint, _config.Type()));
+        auto& zone =
+            dynamic_cast<Zone&>(_resolver.Resolve<IItemGenerator>().CreateSkillZone(createPoint, _config.Type()));
         zone.Init(_resolver, _config, createPoint);
         return zone;
     }

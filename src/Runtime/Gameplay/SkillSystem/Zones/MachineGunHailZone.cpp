@@ -24,7 +24,8 @@ MachineGunHailZone::MachineGunHailZone(const Authored& authored)
     : WorldSkillZoneBase(authored.view), _fireTargetZone(*authored.fireTargetZone), _gunRoot(*authored.gunRoot),
       _mainAttackPushers(authored.mainAttackPushers.begin(), authored.mainAttackPushers.end()) {}
 
-void MachineGunHailZone::Init(IObjectResolver& resolver, const MachineGunHailSkill& config, const Vector3& createPoint) {
+void MachineGunHailZone::Init(IObjectResolver& resolver, const MachineGunHailSkill& config,
+                              const Vector3& createPoint) {
     WorldSkillZoneBase::Init(resolver, createPoint, Vector2{config.ZoneSize});
     _config = &config;
     for (BulletPusher& pusher : _mainAttackPushers)

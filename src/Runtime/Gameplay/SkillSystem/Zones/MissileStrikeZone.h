@@ -15,7 +15,8 @@ public:
         BulletPusher::Authored mainAttackPusher;
     };
 
-    explicit MissileStrikeZone(const Authored& authored) : WorldSkillZoneBase(authored.view), _mainAttackPusher(authored.mainAttackPusher) {}
+    explicit MissileStrikeZone(const Authored& authored)
+        : WorldSkillZoneBase(authored.view), _mainAttackPusher(authored.mainAttackPusher) {}
 
     void Init(IObjectResolver& resolver, const MissileStrikeSkill& config, const Vector3& createPoint);
     void Move(const Vector3& nextPos) override;

@@ -34,7 +34,8 @@ bool WorldSkillZoneBase::IsCanUse(const Bounds& area) const {
 }
 
 float WorldSkillZoneBase::CalculateDamage(const SkillItemBase& item) const {
-    return GameStatsCalculator::CalculateSkillDamage(item.BaseDamage, item.GrowthRatio, _enemySpawner->CurrentWaveIndex());
+    return GameStatsCalculator::CalculateSkillDamage(item.BaseDamage, item.GrowthRatio,
+                                                     _enemySpawner->CurrentWaveIndex());
 }
 
 void WorldSkillZoneBase::SetEnableZoneView(bool isEnabled) const { _view.zoneView->SetEnabled(isEnabled); }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Runtime/Gameplay/UI/Widget/BaseWidget.h"
 #include "Runtime/Gameplay/Items/ProductType.h"
+#include "Runtime/Gameplay/UI/Widget/BaseWidget.h"
 
 namespace fenceline {
 

@@ -92,7 +92,8 @@ void CraftProductTable::TryResetSeller(ISeller& seller) {
 }
 
 void CraftProductTable::AddProduct() {
-    IProductView& item = _resolver->Resolve<IItemGenerator>().CreateProduct(Product(), _productionMachine->MyPosition());
+    IProductView& item =
+        _resolver->Resolve<IItemGenerator>().CreateProduct(Product(), _productionMachine->MyPosition());
     item.JumpTo(SlotPosition(), _authored.point->Rotation(), [this, &item] {
         ++_finishedProductCount;
         _lastAddProductDate = Time::Now();

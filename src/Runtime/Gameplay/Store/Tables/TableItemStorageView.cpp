@@ -5,7 +5,7 @@
 namespace fenceline {
 
 void TableItemStorageView::UpdateView(int count) {
-    for (int place = 0; SceneObject* item : _items)
+    for (int place = 0; SceneObject * item : _items)
         item->SetActive(place++ < count);
 }
 

@@ -39,7 +39,8 @@ private:
 /// Loads a fresh "Game" scene and initialises its location.
 class LoadNextGameSceneOperation final : public ILoadingOperation, public IDisposable {
 public:
-    explicit LoadNextGameSceneOperation(std::optional<std::string> environment = {}) : _environment(std::move(environment)) {}
+    explicit LoadNextGameSceneOperation(std::optional<std::string> environment = {})
+        : _environment(std::move(environment)) {}
 
     Task<> Load(ProgressCallback onProgress) override;
     void Dispose() override { _cts.Cancel(); }
