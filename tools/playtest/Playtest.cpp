@@ -2,6 +2,7 @@
 
 #include "Engine/Platform/Screen.h"
 #include "Runtime/Services/Tutorials/ITutorialService.h"
+#include "playtest/Horde.h"
 
 #include <chrono>
 #include <sstream>
@@ -50,7 +51,8 @@ void Playtest::RunScript(std::istream& script) {
 
 void Playtest::Step() {
     _player->Act();
-    // JOIN: keep the horde up.
+    if (_options.horde > 0)
+        KeepHorde(_session, _options.horde);
 
     const auto start = std::chrono::steady_clock::now();
     _session.Step();

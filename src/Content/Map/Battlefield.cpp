@@ -1,11 +1,11 @@
 #include "Content/Map/Battlefield.h"
 
-#include "Content/Effects/EffectTemplates.h"
 #include "Content/UI/Kit.h"
 #include "Engine/Navigation/NavObstacle.h"
 #include "Engine/Rendering/ModelRenderer.h"
 #include "Engine/Rendering/ParticleSystem.h"
 #include "Engine/UI/Canvas.h"
+#include "Runtime/Data/Configs/MeshVfxConfig.h"
 #include "Runtime/Data/Layers.h"
 #include "Runtime/Gameplay/BattleField/EnemyWaveSpawner.h"
 #include "Runtime/Gameplay/BattleField/Targeting/DefenderAttackZone.h"
@@ -15,6 +15,7 @@
 #include "Runtime/Gameplay/Fortifications/FenceController.h"
 #include "Runtime/Gameplay/Fortifications/FenceView.h"
 #include "Runtime/Gameplay/Fortifications/GateController.h"
+#include "Runtime/Gameplay/VFX/DamageFlashVFX.h"
 
 namespace fenceline {
 namespace {
@@ -32,6 +33,10 @@ Vector3 OnGround(const Vector2& point) { return {point.x, 0, point.y}; }
 
 ModelRenderer& AddModel(SceneObject& object, std::string_view model, const Skin* skin) {
     return object.AddComponent<ModelRenderer>({.model = &Assets::Get<Model>(model), .skin = skin});
+}
+
+DamageFlashVFX& AddFlash(ModelRenderer& model) {
+    return model.Object().AddComponent<DamageFlashVFX>({&Assets::Get<MeshVfxConfig>("building_flash"), &model});
 }
 
 /// Bars the fence's line between two values of x.
@@ -86,7 +91,7 @@ void AddFence(SceneObject& map, const Skin* skin) {
     UIFastAndSlowProgressBar& bar = AddFenceBar(fence);
     fence.AddComponent<FenceView>({
         .parts = parts,
-        .damageViews = {&AddDamageFlash(wall), &AddDamageFlash(doors)},
+        .damageViews = {&AddFlash(wall), &AddFlash(doors)},
         .obstacles = {&AddBarrier(fence, -FENCE_END, -GATE_END), &doorway, &AddBarrier(fence, GATE_END, FENCE_END)},
         .hpBarRoot = &fence.GetChild("HpBar"),
         .hpBar = &bar,
@@ -114,7 +119,7 @@ void AddEvilSource(SceneObject& map, const BattlefieldLayout& layout) {
     const auto look = [&](std::string_view model) {
         SceneObject& object = parts.shakeModel->Object().AddChild("Look");
         object.GetTransform().SetLocalRotation(AngleAxis(180, UP)); // Its door faces the fence.
-        return &AddDamageFlash(AddModel(object, model, layout.skin));
+        return &AddFlash(AddModel(object, model, layout.skin));
     };
     source.AddComponent<EvilSourceView>({
         .parts = parts,

@@ -17,12 +17,6 @@ public:
     float Range(float min, float max);
     /// Excludes `max`; an empty range gives `min`.
     int Range(int min, int max);
-    /// One of `items`, which must not be empty.
-    template <class Items>
-    auto Pick(const Items& items) {
-        return items[static_cast<std::size_t>(Range(0, static_cast<int>(items.size())))];
-    }
-
     Vector3 OnUnitSphere();
     Vector3 InsideUnitSphere();
     Vector2 InsideUnitCircle();

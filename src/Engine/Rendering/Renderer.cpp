@@ -2,6 +2,7 @@
 
 #include "Engine/Platform/Screen.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Extent.h"
 #include "Engine/Rendering/Mesh.h"
 #include "Engine/Rendering/ModelRenderer.h"
 #include "Engine/Rendering/ParticleBatcher.h"
@@ -46,6 +47,7 @@ out vec4 pixel;
 void main() { pixel = texture(sheet, place) * tint; })";
 
 constexpr float GROUND_PAINT_LIFT = 0.03f; ///< Keeps flat shapes in front of a floor at their own height.
+constexpr float SUNKEN_HEIGHT = -0.01f;    ///< A model whose origin is lower than this is going into the ground.
 constexpr float ANIMATION_REACH = 1.0f;    ///< How far a pose may carry a joint out of the model's bounds.
 
 /// Draws batches of one kind of vertex.
@@ -77,6 +79,22 @@ ModelInstance InstanceOf(const ModelRenderer& renderer) {
             .emission = renderer.Emission(),
             .blend = renderer.BlendShapeWeight() / 100,
             .isLit = renderer.IsLit()};
+}
+
+/// The open ground is only the colour that the picture is cleared to, and hides nothing. This is a patch of it, for
+/// laying over a model that is sinking.
+void AddGroundCover(TriangleBatch<ColorVertex>& batch, const ModelInstance& instance, const Viewpoint& view,
+                    Color ground) {
+    Bounds box = Transformed(instance.model->GetMesh().bounds, instance.toWorld);
+    box.extents += ANIMATION_REACH;
+    // The line of sight to the deepest point enters the ground this far from it.
+    const Vector3 slant = view.forward * (-box.Min().y / view.forward.y);
+    const Vector3 from = glm::min(box.Min(), box.Min() + slant);
+    const Vector3 to = glm::max(box.Max(), box.Max() + slant);
+    const auto corner = [&](float x, float z) {
+        return ColorVertex{view.Project({x, SUNKEN_HEIGHT, z}), ToPixel(Vector4{ground.r, ground.g, ground.b, 1})};
+    };
+    batch.AddQuad(corner(from.x, from.z), corner(to.x, from.z), corner(to.x, to.z), corner(from.x, to.z));
 }
 
 /// Rings of colour that fade towards the middle, which is left undrawn.
@@ -134,6 +152,7 @@ private:
         _models.Begin(view, light);
         _shadows.Begin(view, light);
         _groundPainters.clear();
+        _groundCover.Clear();
         for (const Scenery* scenery : stage.sceneries)
             for (const Scenery::Item& item : scenery->Items())
                 if (IsNearView(view, *item.model, item.toWorld, 0))
@@ -145,6 +164,8 @@ private:
             ModelInstance instance = InstanceOf(*renderer);
             instance.joints = renderer->JointMatrices();
             Gather(instance, renderer->CastsShadow(), renderer->IsAnimated());
+            if (instance.toWorld[3].y < SUNKEN_HEIGHT && view.forward.y < 0)
+                AddGroundCover(_groundCover, instance, view, light.background);
         }
         for (const ModelInstance& instance : _groundPainters)
             _models.Add(instance);
@@ -181,6 +202,7 @@ private:
         _colored.Draw(_models.solid, scale);
 
         glDepthMask(GL_FALSE);
+        _colored.Draw(_groundCover, scale);
         EnableBlending();
         _colored.Draw(_models.ground, scale, GROUND_PAINT_LIFT);
         _particles.Sheet().Bind();
@@ -228,6 +250,7 @@ private:
     BatchPainter<TexturedVertex> _textured{TEXTURE_SHADER, {Attribute::Float3, Attribute::Pixel, Attribute::Float2}};
     ModelBatcher _models;
     std::vector<ModelInstance> _groundPainters; ///< The models with flat shapes, which have to be drawn lowest first.
+    TriangleBatch<ColorVertex> _groundCover;
     ShadowBatcher _shadows;
     ParticleBatcher _particles;
     TriangleBatch<ColorVertex> _vignettes;

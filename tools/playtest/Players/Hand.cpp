@@ -6,6 +6,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
 #include "Runtime/Data/Configs/WorldInteractConfig.h"
+#include "Runtime/Gameplay/UI/Elements/UIButton.h"
 #include "playtest/ScreenPoints.h"
 #include "playtest/Session.h"
 
@@ -24,6 +25,12 @@ bool Hand::Press(const Component& element) {
         return false;
     _session.finger.Tap(point);
     return true;
+}
+
+void Hand::PressAnyButton(const Component& window) {
+    for (const UIButton* button : window.Object().FindAllInChildren<UIButton>())
+        if (Press(*button))
+            return;
 }
 
 bool Hand::TapIfInReach(const Component& thing) {

@@ -16,6 +16,8 @@ public:
 
     /// Taps an element of the interface. False when something covers it or it is off the screen.
     bool Press(const Component& element);
+    /// The first of its buttons that can be pressed, if any.
+    void PressAnyButton(const Component& window);
     /// Taps a thing in the world, if a finger can get at it without moving the map.
     bool TapIfInReach(const Component& thing);
     /// Taps it, or else drags the map towards it.

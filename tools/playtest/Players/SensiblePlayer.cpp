@@ -49,9 +49,7 @@ void SensiblePlayer::Act() {
 
 bool SensiblePlayer::DealWithWindows() {
     const auto pressAny = [this](const Component& window) {
-        for (const UIButton* button : window.Object().FindAllInChildren<UIButton>())
-            if (_hand.Press(*button))
-                break;
+        _hand.PressAnyButton(window);
         return true;
     };
     for (const SettingsPanel* settings : _session.FindAll<SettingsPanel>())

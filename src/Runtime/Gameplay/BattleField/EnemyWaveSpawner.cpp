@@ -1,6 +1,5 @@
 #include "Runtime/Gameplay/BattleField/EnemyWaveSpawner.h"
 
-#include "Engine/Core/EnumNames.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Waits.h"
 #include "Engine/Scene/SceneObject.h"
@@ -15,6 +14,7 @@
 #include "Runtime/Services/Rewards/IRewardManager.h"
 #include "Runtime/Services/SaveLoad/DataServices/ILocationDataService.h"
 #include "Runtime/Services/Spawner/IItemGenerator.h"
+#include "Runtime/Util/Extensions/CollectionExtension.h"
 #include "Runtime/Util/GameStatsCalculator.h"
 
 namespace fenceline {
@@ -158,7 +158,7 @@ Zombie& EnemyWaveSpawner::GetZombie(const Vector3& position, EvilUnitSubtype typ
 }
 
 void EnemyWaveSpawner::OnSpawnRandomZombie(Vector3 position) {
-    GetZombie(position, EvilUnitSubtype::MIDDLE, Random().Pick(EnumValues<EvilSkinType>()));
+    GetZombie(position, EvilUnitSubtype::MIDDLE, CollectionExtension::GetRandomEnum<EvilSkinType>());
 }
 
 Vector3 EnemyWaveSpawner::GetZombieSpawnPosition() {
@@ -175,7 +175,7 @@ Transform& EnemyWaveSpawner::GetRandomSpawnPoint() {
         return *_zombieSpawnPoints.front();
     std::vector<Transform*> others = _zombieSpawnPoints;
     std::erase(others, _lastSpawnPoint);
-    _lastSpawnPoint = Random().Pick(others);
+    _lastSpawnPoint = CollectionExtension::RandomElement(others);
     return *_lastSpawnPoint;
 }
 

@@ -1,7 +1,5 @@
 #include "Runtime/Gameplay/BattleField/WarriorsSpawner.h"
 
-#include "Engine/Core/EnumNames.h"
-#include "Engine/Core/Random.h"
 #include "Engine/Core/Waits.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Rendering/Camera.h"
@@ -16,6 +14,7 @@
 #include "Runtime/Gameplay/UpgradeSystem/UpgradeItemBase.h"
 #include "Runtime/Services/SaveLoad/DataServices/ILocationDataService.h"
 #include "Runtime/Services/Spawner/IItemGenerator.h"
+#include "Runtime/Util/Extensions/CollectionExtension.h"
 
 namespace fenceline {
 namespace {
@@ -71,7 +70,7 @@ void WarriorsSpawner::StopProcess() {
 }
 
 Survivor& WarriorsSpawner::SpawnSurvivor() {
-    Survivor& survivor = CreateSurvivor(Random().Pick(_spawnPoints));
+    Survivor& survivor = CreateSurvivor(CollectionExtension::RandomElement(_spawnPoints));
     SetupUnit(survivor);
     return survivor;
 }
@@ -113,13 +112,13 @@ Task<> WarriorsSpawner::KeepFieldMannedAsync(CancellationToken token) {
 }
 
 Task<> WarriorsSpawner::SpawnSurvivorAsync(CancellationToken token) {
-    _arriving = &CreateSurvivor(Random().Pick(_spawnPoints));
+    _arriving = &CreateSurvivor(CollectionExtension::RandomElement(_spawnPoints));
     co_await NextFrame(token);
     SetupUnit(*std::exchange(_arriving, nullptr));
 }
 
 Survivor& WarriorsSpawner::CreateSurvivor(const Vector3& position) {
-    return _itemGenerator->SpawnSurvivorCharacter(position, Random().Pick(EnumValues<SurvivorSkinType>()));
+    return _itemGenerator->SpawnSurvivorCharacter(position, CollectionExtension::GetRandomEnum<SurvivorSkinType>());
 }
 
 void WarriorsSpawner::SetupUnit(ISurvivor& survivor) {
