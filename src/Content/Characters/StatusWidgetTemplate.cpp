@@ -8,8 +8,8 @@ namespace fenceline {
 
 CharacterStatusWidget& StatusWidgetTemplate(SceneObject& root) {
     RectTransform& widget = Kit::Root(root, "CharacterStatus", Kit::At(0, 0, 0, 0));
-    const Placement bubble = Kit::At(0, 52, 92, 84);
-    const Placement icon = Placement::Fill(Edges::All(10));
+    const Placement bubble = Kit::At(0, 36, 76, 70);
+    const Placement icon = Placement::Fill(Edges::All(7));
 
     RectTransform& order = Kit::Bubble(widget, bubble).GetRect();
     RectTransform& product = Kit::Bubble(widget, bubble).GetRect();
@@ -20,7 +20,7 @@ CharacterStatusWidget& StatusWidgetTemplate(SceneObject& root) {
         .customerRequestProductCount =
             &Kit::Label(order, "", Kit::At(Anchor::BOTTOM_RIGHT, -6, 12, 48, 48), Style::BOLD.Sized(36)),
         // As large as the bubbles, so that it covers the product's while a seller puts it down.
-        .workProgressBar = &Kit::RadialBar(widget, Kit::At(0, 52, 104, 104)),
+        .workProgressBar = &Kit::RadialBar(widget, Kit::At(0, 34, 88, 88)),
         .sellerProductView = &product.Object(),
         .sellerProductIcon = &Kit::Icon(product, "", icon),
         .productConfig = &ProductInfo(),

@@ -146,7 +146,7 @@ PopupText& PopupTemplate(SceneObject& root) {
 }
 
 AlertWidget& AlertWidgetTemplate(SceneObject& root) {
-    SimpleAlert& alert = Alert(Root(root, "AlertWidget", {}), At(0, 0, 76, 76));
+    SimpleAlert& alert = Alert(Root(root, "AlertWidget", {}), At(0, 0, 64, 64));
     alert.Object().SetActive(false);
     return root.AddComponent<AlertWidget>({.simpleAlert = &alert});
 }

@@ -206,7 +206,8 @@ UIRadialProgressBar& RadialBar(RectTransform& parent, const Placement& placement
                       .Object()
                       .AddComponent<Image>(
                           {.sprite = Art("ui/ring"), .color = color, .fill = ImageFill::Radial, .fillAmount = 0});
-    Text* label = hasLabel ? &Label(disc, "", ring, Style::BOLD.Sized(0.34f * size)) : nullptr;
+    Text* label = hasLabel ? &Label(disc, "", Placement::Fill(Edges::All(0.19f * size)), Style::BOLD.Sized(0.4f * size))
+                           : nullptr;
     return disc.Object().AddComponent<UIRadialProgressBar>({.fill = &fill, .textValue = label});
 }
 

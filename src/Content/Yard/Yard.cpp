@@ -31,10 +31,13 @@ namespace {
 
 constexpr float MINE_RADIUS = 1.7f;
 constexpr float MINE_OBSTACLE_RADIUS = 0.95f;
-constexpr float STATION_OFFSET = 1;   ///< Of a machine and its table, either side of their zone's centre.
-constexpr float PLACE_WIDTH = 1.5f;   ///< Of one place at the counter.
-constexpr float TOP_DEPTH = 0.9f;     ///< Of a table and of the counter.
-constexpr float STANDING_OFF = 0.95f; ///< From the middle of either to whoever is served there.
+constexpr float STATION_OFFSET = 1.08f; ///< Of a machine and its table, either side of their zone's centre.
+constexpr float PLACE_WIDTH = 1.5f;     ///< Of one place at the counter.
+constexpr float COUNTER_END = 0.3f;     ///< The width of the post at either end.
+constexpr float TOP_DEPTH = 0.9f;       ///< Of a table and of the counter.
+constexpr float STANDING_OFF = 0.95f;   ///< From the middle of either to whoever is served there.
+
+constexpr float MACHINE_YAW = 18; ///< Degrees. Square to the camera, a machine would show no side and look flat.
 
 constexpr Color BLUEPRINT_INK = Color::Hex(0x1f4f9c, 0.55f);
 
@@ -67,7 +70,7 @@ void AddMine(SceneObject& production, const YardLayout::Mine& mine, const Resour
 
     const ResourceSourceBase::Authored source{.mineRadius = MINE_RADIUS,
                                               .widgetPoint = &AddPoint(root, "WidgetPoint", {0, 0.5f, 0}),
-                                              .uiAlertOffset = {80, 0},
+                                              .uiAlertOffset = {84, 116},
                                               .infoConfigCollection = &ResourceInfo(),
                                               .statsConfigCollection = &stats,
                                               .isOpenFromStartGame = mine.IsOpen};
@@ -88,22 +91,25 @@ void AddMine(SceneObject& production, const YardLayout::Mine& mine, const Resour
 ProductionMachine& AddMachine(SceneObject& production, ProductType product, const Vector3& position) {
     SceneObject& root = production.AddChild(fmt::format("ProductionMachine - [{}]", EnumName(product)), position);
     ModelRenderer& model = AddModel(root, "yard/machines/" + FileName(product));
+    const Quaternion turn = AngleAxis(MACHINE_YAW, UP);
+    model.GetTransform().SetLocalRotation(turn);
     model.DriveJoint("head").Object().AddComponent<MachineHeadModelTag>();
 
     // A conveyor barely moves, so there is only its end: the hopper.
-    root.AddChild("Hopper", JointPosition(model.GetModel(), "hopper")).AddComponent<ConveyerLinePointTag>();
-    SceneObject& smoke = root.AddChild("Smoke", JointPosition(model.GetModel(), "smoke"));
+    root.AddChild("Hopper", turn * JointPosition(model.GetModel(), "hopper")).AddComponent<ConveyerLinePointTag>();
+    SceneObject& smoke = root.AddChild("Smoke", turn * JointPosition(model.GetModel(), "smoke"));
 
     root.AddComponent<BoxCollider>({.center = {0, 0.7f, 0}, .size = {1.6f, 1.4f, 1.3f}});
     root.AddComponent<ProductionMachineView>(
         {.model = &model.GetTransform(), .smokeVfx = &smoke.AddComponent<ParticleSystem>("yard/machine_smoke")});
-    return root.AddComponent<ProductionMachine>(AddPoint(root, "WidgetPoint", {0, 2.6f, 0}));
+    // What it waits for is shown on the floor before the hopper, where it hides neither this row nor the next.
+    return root.AddComponent<ProductionMachine>(AddPoint(root, "WidgetPoint", {0, 0, -1.55f}));
 }
 
 TableItemStorageView& AddRack(SceneObject& table, ProductType product) {
     SceneObject& rack = table.AddChild("Rack", {0, 1, 0});
     SceneObject& item = rack.AddChild("Item");
-    AddProductModel(item, product, 1);
+    AddProductModel(item, product, 1.35f);
     return rack.AddComponent<TableItemStorageView>(std::vector{&item});
 }
 
@@ -159,11 +165,14 @@ void AddCounter(SceneObject& store, const YardLayout::ShopCounter& counter) {
     SceneObject& root = store.AddChild("Counter");
     root.GetTransform().SetPosition(counter.At);
     const float width = PLACE_WIDTH * static_cast<float>(counter.Places);
-    root.AddComponent<NavObstacle>({.size = {width, 1, TOP_DEPTH}});
+    root.AddComponent<NavObstacle>({.size = {width + 2 * COUNTER_END, 1, TOP_DEPTH}});
+    for (const float side : {-1.0f, 1.0f})
+        AddModel(root, "yard/counter_end", RIGHT * side * (width + COUNTER_END) / 2.0f).SetCastsShadow(false);
 
     for (int i = 0; i < counter.Places; ++i) {
         SceneObject& place = root.AddChild("Place", RIGHT * (PLACE_WIDTH * (static_cast<float>(i) + 0.5f) - width / 2));
         const Model& model = AddModel(place, "yard/counter").GetModel();
+        AddModel(place, "yard/counter_awning").SetCastsShadow(false);
         Transform& seller = AddPoint(place, "SellerPoint", FORWARD * -STANDING_OFF);
         Transform& customer = AddPoint(place, "CustomerPoint", FORWARD * STANDING_OFF);
         place.AddComponent<ProductDispensingPoint>(

@@ -24,7 +24,7 @@ namespace {
 SimpleProduct& ProductTemplate(SceneObject& root, ProductType product) {
     root.SetName(std::string{EnumName(product)});
     root.SetLayer(Layer::Debris);
-    AddProductModel(root, product, 1.15f);
+    AddProductModel(root, product, 1.35f);
     root.AddComponent<BoxCollider>({.size = {0.8f, 0.3f, 0.4f}});
     root.AddComponent<Rigidbody>({.isKinematic = true});
     return root.AddComponent<SimpleProduct>(product);

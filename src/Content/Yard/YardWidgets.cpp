@@ -24,6 +24,7 @@ constexpr float PANEL_WIDTH = 600;
 constexpr float MARGIN = 16;
 constexpr float ROW_WIDTH = PANEL_WIDTH - 80;
 constexpr float ENTRY_SIZE = 84;
+constexpr float NEEDS_SCALE = 0.68f; ///< Of the entries at a machine, against those in a panel.
 
 /// A row of a panel, centred `depth` below its top edge.
 Placement Row(float depth, float height, float x = 0, float width = ROW_WIDTH) {
@@ -104,11 +105,11 @@ ZoneLockWidget::Authored AddLock(RectTransform& widget) {
 
 OpenProductZoneWidget& ZoneLockTemplate(SceneObject& root) {
     RectTransform& widget = Root(root, "ZoneLock", {});
-    RectTransform& badge = Icon(widget, "ui/disc", At(0, -88, 88, 88), Theme::INK).GetRect();
+    RectTransform& badge = Icon(widget, "ui/disc", At(0, -58, 72, 72), Theme::INK).GetRect();
     Icon(badge, "ui/disc", Placement::Fill(Edges::All(5)), Theme::CREAM);
     return root.AddComponent<OpenProductZoneWidget>({.lock = AddLock(widget),
                                                      .openBadge = &badge.Object(),
-                                                     .openIcon = &Icon(badge, "", Placement::Fill(Edges::All(12)))});
+                                                     .openIcon = &Icon(badge, "", Placement::Fill(Edges::All(8)))});
 }
 
 OpenResourceSourceWidget& MineLockTemplate(SceneObject& root) {
@@ -117,14 +118,15 @@ OpenResourceSourceWidget& MineLockTemplate(SceneObject& root) {
 
 ProductionMachineWidget& MachineWidgetTemplate(SceneObject& root) {
     RectTransform& widget = Root(root, "MachineWidget", {});
-    RectTransform& bubble = Bubble(widget, Placement::At(Anchor::BOTTOM, {112, 112})).GetRect();
-    bubble.GetTransform().Children().front()->Object().GetComponent<RectTransform>().SetIgnoresLayout(true);
+    RectTransform& needs = widget.AddChild("Needs", At(0, 0, 0, 0));
+    RectTransform& bubble = Backing(needs, At(0, 0, 112, 104), Face::CARD).GetRect();
+    bubble.GetTransform().SetLocalScale(NEEDS_SCALE);
     bubble.Object().AddComponent<LayoutGroup>({.axis = LayoutAxis::Horizontal, .padding = {14, 0, 14, 8}});
     bubble.Object().AddComponent<ContentSizeFitter>({.fitsWidth = true});
-    bubble.Object().SetActive(false);
+    needs.Object().SetActive(false);
 
-    UIRadialProgressBar& work = RadialBar(widget, At(0, 30, 88, 88));
-    return root.AddComponent<ProductionMachineWidget>({.resourceContentRoot = &bubble.GetTransform(),
+    UIRadialProgressBar& work = RadialBar(widget, At(0, 0, 80, 80));
+    return root.AddComponent<ProductionMachineWidget>({.resourceContentRoot = &needs.GetTransform(),
                                                        .resourceContent = &bubble.GetTransform(),
                                                        .amountProductValue = &work.Object().GetInChildren<Text>(),
                                                        .workProgressBar = &work,
@@ -140,7 +142,8 @@ ResourceUIView& RecipeEntryTemplate(SceneObject& root) {
 }
 
 ProductDispensingPointWidget& CounterIconTemplate(SceneObject& root) {
-    Image& icon = Icon(Root(root, "CounterIcon", {}), "", At(0, 20, 64, 64));
+    // On the plaque of the awning, above the customer's head.
+    Image& icon = Icon(Root(root, "CounterIcon", {}), "", At(0, 84, 62, 56));
     return root.AddComponent<ProductDispensingPointWidget>({.productIcon = &icon, .productConfig = &ProductInfo()});
 }
 
