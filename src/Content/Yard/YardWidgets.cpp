@@ -103,13 +103,21 @@ ZoneLockWidget::Authored AddLock(RectTransform& widget) {
             .closeIconButton = &button.Object().AddComponent<UIButton>(ButtonFace(button, Face::BLUE))};
 }
 
+struct ProductBadge {
+    SceneObject& disc;
+    Image& icon;
+};
+
+ProductBadge AddProductBadge(RectTransform& widget, float y) {
+    RectTransform& disc = Icon(widget, "ui/disc", At(0, y, 72, 72), Theme::INK).GetRect();
+    Icon(disc, "ui/disc", Placement::Fill(Edges::All(5)), Theme::CREAM);
+    return {disc.Object(), Icon(disc, "", Placement::Fill(Edges::All(8)))};
+}
+
 OpenProductZoneWidget& ZoneLockTemplate(SceneObject& root) {
     RectTransform& widget = Root(root, "ZoneLock", {});
-    RectTransform& badge = Icon(widget, "ui/disc", At(0, -58, 72, 72), Theme::INK).GetRect();
-    Icon(badge, "ui/disc", Placement::Fill(Edges::All(5)), Theme::CREAM);
-    return root.AddComponent<OpenProductZoneWidget>({.lock = AddLock(widget),
-                                                     .openBadge = &badge.Object(),
-                                                     .openIcon = &Icon(badge, "", Placement::Fill(Edges::All(8)))});
+    const auto [disc, icon] = AddProductBadge(widget, -58);
+    return root.AddComponent<OpenProductZoneWidget>({.lock = AddLock(widget), .openBadge = &disc, .openIcon = &icon});
 }
 
 OpenResourceSourceWidget& MineLockTemplate(SceneObject& root) {
@@ -142,9 +150,10 @@ ResourceUIView& RecipeEntryTemplate(SceneObject& root) {
 }
 
 ProductDispensingPointWidget& CounterIconTemplate(SceneObject& root) {
-    // On the plaque of the awning, above the customer's head.
-    Image& icon = Icon(Root(root, "CounterIcon", {}), "", At(0, 84, 62, 56));
-    return root.AddComponent<ProductDispensingPointWidget>({.productIcon = &icon, .productConfig = &ProductInfo()});
+    // On the awning, above the customer's head.
+    const auto [disc, icon] = AddProductBadge(Root(root, "CounterIcon", {}), 94);
+    return root.AddComponent<ProductDispensingPointWidget>(
+        {.badge = &disc, .productIcon = &icon, .productConfig = &ProductInfo()});
 }
 
 CraftTableWidget& TableWidgetTemplate(SceneObject& root) {

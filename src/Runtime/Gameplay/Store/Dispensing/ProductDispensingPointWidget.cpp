@@ -1,5 +1,6 @@
 #include "Runtime/Gameplay/Store/Dispensing/ProductDispensingPointWidget.h"
 
+#include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Image.h"
 #include "Runtime/Data/Configs/ProductZoneInfoConfig.h"
 #include "Runtime/Gameplay/Store/Dispensing/IProductDispensingPointViewModel.h"
@@ -25,10 +26,10 @@ void ProductDispensingPointWidget::OnStateUpdate(IProductDispensingPointViewMode
 
 void ProductDispensingPointWidget::ShowIcon(ProductType product) {
     _authored.productIcon->SetSprite(GetProductIcon(product));
-    _authored.productIcon->SetEnabled(true);
+    _authored.badge->SetActive(true);
 }
 
-void ProductDispensingPointWidget::HideIcon() { _authored.productIcon->SetEnabled(false); }
+void ProductDispensingPointWidget::HideIcon() { _authored.badge->SetActive(false); }
 
 const Sprite* ProductDispensingPointWidget::GetProductIcon(ProductType product) const {
     return _authored.productConfig->Get(product).CloseIcon;

@@ -14,6 +14,7 @@ struct Sprite;
 class ProductDispensingPointWidget final : public BaseWidget {
 public:
     struct Authored {
+        SceneObject* badge = nullptr; ///< Holds the icon.
         Image* productIcon = nullptr;
         const ProductZoneInfoConfig* productConfig = nullptr;
     };
