@@ -24,8 +24,21 @@ struct MapLayout {
 };
 BOOST_DESCRIBE_STRUCT(MapLayout, (), (CameraBounds, Areas, Navigation, Props, Yard, Battlefield))
 
+/// The ground of the stations and the props, with room to walk round them.
+std::vector<Clearing> Clearings(const MapLayout& layout) {
+    const auto level = [](const Vector3& at) { return Vector2{at.x, at.z}; };
+    std::vector<Clearing> clearings;
+    for (const YardLayout::Zone& zone : layout.Yard.Zones)
+        clearings.push_back({level(zone.At - RIGHT), level(zone.At + RIGHT), 1.6f});
+    for (const YardLayout::Mine& mine : layout.Yard.Mines)
+        clearings.push_back({.at = level(mine.At), .room = 2});
+    for (const PropPlacement& prop : layout.Props)
+        clearings.push_back({.at = prop.at});
+    return clearings;
+}
+
 MapController& BuildMap(SceneObject& root, const MapLayout& layout, const Landscape& landscape) {
-    BuildLandscape(root, landscape);
+    BuildLandscape(root, landscape, Clearings(layout));
     for (const PropPlacement& prop : layout.Props)
         AddProp(root, prop);
     root.AddComponent<NavMeshSurface>(layout.Navigation);
