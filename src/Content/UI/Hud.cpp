@@ -116,6 +116,9 @@ void AddGameplayScreen(RectTransform& canvas) {
     UIButton& settingsButton = IconButton(panels, "SettingsButton", "gear", HudLayout::SETTINGS);
     parts.statsView = &AddCoinCounter(panels);
 
+    // An open zone panel lies over the fixed panels, so that no skill button can come between a finger and its price.
+    parts.widgetLayers.back()->SetSiblingIndex(panels.GetTransform().SiblingIndex());
+
     parts.upgradePanel = &AddTabbedUpgradePanel(screen);
     parts.windowRoot = &screen.AddChild("Windows").GetTransform();
     parts.uiEffectsLayer = &screen.AddChild("Effects").GetTransform();

@@ -12,6 +12,7 @@
 #include "Runtime/Gameplay/Store/Zones/BigProductZoneWidget.h"
 #include "Runtime/Gameplay/Store/Zones/OpenProductZoneWidget.h"
 #include "Runtime/Gameplay/Store/Zones/ResourceUIView.h"
+#include "Runtime/Gameplay/UI/Elements/UIProgressBar.h"
 #include "Runtime/Gameplay/UI/Elements/UIRadialProgressBar.h"
 
 namespace fenceline {
@@ -20,9 +21,10 @@ namespace {
 
 using namespace Kit;
 
-constexpr float PANEL_WIDTH = 600;
+constexpr float PANEL_WIDTH = 560;
 constexpr float MARGIN = 16;
-constexpr float ROW_WIDTH = PANEL_WIDTH - 80;
+constexpr float ROW_WIDTH = PANEL_WIDTH - 72;
+constexpr float DETAILS_DEPTH = 208; ///< Of the row that a zone or a mine fills in its upgrade panel.
 constexpr float ENTRY_SIZE = 84;
 constexpr float NEEDS_SCALE = 0.68f; ///< Of the entries at a machine, against those in a panel.
 
@@ -39,7 +41,7 @@ RectTransform& AddPanel(RectTransform& group, float height) {
 }
 
 Priced AddBuyButton(RectTransform& panel, bool repeats) {
-    return PriceButton(panel, "BuyButton", At(Anchor::BOTTOM, 0, 98, 400, 124), repeats);
+    return PriceButton(panel, "BuyButton", At(Anchor::BOTTOM, 0, 90, 400, 116), repeats);
 }
 
 /// A strip that lines up recipe entries.
@@ -49,56 +51,56 @@ Transform& AddRecipeRow(RectTransform& panel, const Placement& placement) {
     return row.GetTransform();
 }
 
-/// The two panels that zones and mines share. Each leaves a row for its own details: 270 deep in the upgrade panel,
-/// and 150 deep in the buy panel when `hasBuyDetails`.
-UpgradeWidgetBase::Authored AddPanels(RectTransform& widget, bool hasBuyDetails) {
-    RectTransform& group = widget.AddChild("Panels", At(0, 125, 0, 0));
+/// The two panels that zones and mines share. They are kept low, as nothing stops them at the top of the screen.
+UpgradeWidgetBase::Authored AddPanels(RectTransform& widget, float buyDetailsHeight) {
+    RectTransform& group = widget.AddChild("Panels", At(0, 116, 0, 0));
 
-    RectTransform& upgrade = AddPanel(group, 510);
+    RectTransform& upgrade = AddPanel(group, 420);
     const Priced levelUp = AddBuyButton(upgrade, true);
-    RectTransform& buy = AddPanel(group, hasBuyDetails ? 380 : 275);
+    RectTransform& buy = AddPanel(group, 250 + buyDetailsHeight);
     const Priced open = AddBuyButton(buy, false);
 
-    const TextStyle title = Style::TITLE.Sized(58);
+    UIProgressBar& bar = ProgressBar(upgrade, Row(122, 48, -86, 316), Theme::GOLD);
+    const TextStyle title = Style::TITLE.Sized(54);
     return {.bigWindowsRoot = &group,
             .upgradeContainer = &upgrade,
             .buyUpgradeButton = &levelUp.button,
-            .level = &Label(upgrade, "", Row(128, 50, -140, 240), Style::PLAIN.Left()),
-            .upgradeTitle = &Label(upgrade, "", Row(58, 76), title),
+            .level = &bar.Object().GetInChildren<Text>(),
+            .upgradeTitle = &Label(upgrade, "", Row(54, 72), title),
             .upgradeCost = &levelUp.price,
-            .progressBar = &ProgressBar(upgrade, Row(180, 34), Theme::GOLD),
-            .starsProgressBar = &Stars(upgrade, Row(126, 56, 160, 200)),
+            .progressBar = &bar,
+            .starsProgressBar = &Stars(upgrade, Row(120, 52, 164, 164)),
             .buyZoneContainer = &buy,
             .buyZoneButton = &open.button,
             .buyZoneCost = &open.price,
-            .buyTitle = &Label(buy, "", Row(58, 76), title)};
+            .buyTitle = &Label(buy, "", Row(54, 72), title)};
 }
 
 BigProductZoneWidget& ZonePanelsTemplate(SceneObject& root) {
-    UpgradeWidgetBase::Authored panels = AddPanels(Root(root, "ZonePanels", {}), true);
+    UpgradeWidgetBase::Authored panels = AddPanels(Root(root, "ZonePanels", {}), 108);
     RectTransform& upgrade = *panels.upgradeContainer;
-    panels.craftTime = &Label(upgrade, "", Row(298, 52, 160, 200), Style::PLAIN.Left());
+    panels.craftTime = &Label(upgrade, "", Row(DETAILS_DEPTH + 25, 48, 160, 168), Style::PLAIN.Left());
     return root.AddComponent<BigProductZoneWidget>(
         {.panels = panels,
-         .upgradeResourceViewContainer = &AddRecipeRow(upgrade, Row(270, 112, -112, 296)),
-         .buyResourceViewContainer = &AddRecipeRow(*panels.buyZoneContainer, Row(156, 104, 0, 400)),
+         .upgradeResourceViewContainer = &AddRecipeRow(upgrade, Row(DETAILS_DEPTH, 104, -96, 296)),
+         .buyResourceViewContainer = &AddRecipeRow(*panels.buyZoneContainer, Row(146, 104, 0, 400)),
          .resourceConfig = &ResourceInfo(),
-         .weaponDamageValue = &Label(upgrade, "", Row(242, 52, 160, 200), Style::PLAIN.Left()),
+         .weaponDamageValue = &Label(upgrade, "", Row(DETAILS_DEPTH - 25, 48, 160, 168), Style::PLAIN.Left()),
          .bonusContainer = &BonusRows(upgrade, At(Anchor::TOP, 0, 44, 420, 64))});
 }
 
 ResourceSourceWidget& MinePanelsTemplate(SceneObject& root) {
-    UpgradeWidgetBase::Authored panels = AddPanels(Root(root, "MinePanels", {}), false);
-    RectTransform& strip = Backing(*panels.upgradeContainer, Row(270, 112), Face::INSET).GetRect();
+    UpgradeWidgetBase::Authored panels = AddPanels(Root(root, "MinePanels", {}), 0);
+    RectTransform& strip = Backing(*panels.upgradeContainer, Row(DETAILS_DEPTH, 104), Face::INSET).GetRect();
     panels.craftTime = &Label(strip, "", At(110, 0, 240, 60), Style::PLAIN.Sized(48).Left());
     return root.AddComponent<ResourceSourceWidget>(
-        {.panels = panels, .itemIcon = &Icon(strip, "", At(-100, 0, 110, 100))});
+        {.panels = panels, .itemIcon = &Icon(strip, "", At(-100, 0, 104, 92))});
 }
 
 ZoneLockWidget::Authored AddLock(RectTransform& widget) {
-    RectTransform& button = widget.AddChild("LockButton", At(0, 0, 150, 150));
+    RectTransform& button = widget.AddChild("LockButton", At(0, 0, 140, 140));
     Image& icon = Icon(button, "", OnButton(2));
-    Icon(button, "lock", At(Anchor::BOTTOM_RIGHT, -10, 20, 76, 76));
+    Icon(button, "lock", At(Anchor::BOTTOM_RIGHT, -10, 20, 68, 68));
     return {.closeIcon = &icon,
             .closeIconButton = &button.Object().AddComponent<UIButton>(ButtonFace(button, Face::BLUE))};
 }
