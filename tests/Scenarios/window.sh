@@ -28,7 +28,9 @@ await test -s "$work/display"
 DISPLAY=:$(cat "$work/display")
 export DISPLAY
 
-rm "$save"*.* 2>/dev/null || true
+# The desktop's message library never frees what it allocates while looking for a bus.
+echo leak:libdbus >"$work/known-leaks"
+export LSAN_OPTIONS=suppressions=$work/known-leaks
 "$game" --data-dir "$work/data" --size 360x640 &
 player=$!
 

@@ -1,0 +1,44 @@
+#include "Engine/Audio/Mixer.h"
+#include "Engine/Audio/SoundClip.h"
+#include "Support/GameTest.h"
+#include "playtest/Players/SensiblePlayer.h"
+
+#include <set>
+
+namespace fenceline {
+namespace {
+
+using BattleSoundTest = GameTest;
+
+TEST_F(BattleSoundTest, ABattleIsHeardThroughoutAndNeverClips) {
+    Configure([](MainConfig& config) { config.Level.Maps[0].BattleField.Waves.resize(3); });
+    GameStateData save = SaveAtLocation(0);
+    save.Locations[0].Currency = 1000;
+    Start(save);
+    ASSERT_TRUE(Mixer::Get().OpenLoopback());
+
+    const Owner listener;
+    std::set<std::string> heard;
+    Mixer::Get().PlayEvent.Subscribe(&listener, [&](const SoundClip& clip) { heard.insert(clip.Name()); });
+    SensiblePlayer player{*session};
+    std::vector<float> samples(static_cast<std::size_t>(Mixer::OUTPUT_RATE / options.framesPerSecond));
+    float peak = 0;
+    const auto listenForAFrame = [&] {
+        player.Act();
+        Mixer::Get().Record(samples);
+        for (const float sample : samples)
+            peak = std::max(peak, std::abs(sample));
+        return heard.contains("button");
+    };
+    ASSERT_TRUE(PlayUntil(listenForAFrame, 400));
+
+    EXPECT_THAT(heard, testing::IsSupersetOf({"box_open", "booster", "window_open", "window_close", "upgrade", "coins",
+                                              "weapon_gun", "win"}));
+    EXPECT_THAT(heard, testing::Contains(testing::StartsWith("zombie_")));
+    EXPECT_GT(peak, 0.3f);
+    EXPECT_LE(peak, 1);
+}
+
+} // namespace
+
+} // namespace fenceline
