@@ -34,6 +34,7 @@
 #include "Runtime/Gameplay/UI/Reward/RewardAnimationProvider.h"
 #include "Runtime/Gameplay/UI/Reward/UIRewardTarget.h"
 #include "Runtime/Gameplay/UI/Util/SafeAreaTopResizer.h"
+#include "Runtime/Gameplay/UI/Util/ShortScreenScaler.h"
 #include "Runtime/Gameplay/UI/Widget/AlertWidget.h"
 #include "Runtime/Gameplay/UI/Windows/BattleResultWindows.h"
 #include "Runtime/Services/Boosters/View/LocalBoosterViewController.h"
@@ -105,6 +106,8 @@ void AddGameplayScreen(RectTransform& canvas) {
     GameplayScreen::Authored parts;
     for (std::size_t i = 0; i < parts.widgetLayers.size(); ++i)
         parts.widgetLayers[i] = &screen.AddChild(fmt::format("WidgetLayer_{}", i)).GetTransform();
+    for (Transform* layer : std::span{parts.widgetLayers}.first<3>())
+        layer->Object().AddComponent<ShortScreenScaler>();
 
     RectTransform& panels = screen.AddChild("Panels");
     panels.Object().AddComponent<SafeAreaTopResizer>({.rootCanvas = &canvas.GetTransform()});

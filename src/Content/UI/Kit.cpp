@@ -52,10 +52,10 @@ UIProgressBar& FramedBar(RectTransform& bar, Color color) {
 }
 
 WidgetBonusItem& BonusRow(SceneObject& root) {
-    RectTransform& row = Root(root, "Bonus", At(0, 0, 420, 64));
+    RectTransform& row = Root(root, "Bonus", At(0, 0, 560, 72));
     Dress(row, Face::PLATE);
-    Text& title = Label(row, "", Placement::Fill({24, 0, 296, 0}), Style::BOLD.Sized(34).Left());
-    Text& value = Label(row, "", Placement::Fill({132, 0, 20, 0}), Style::BOLD.Sized(36).Colored(Theme::GREEN).Right());
+    Text& title = Label(row, "", Placement::Fill({24, 0, 400, 0}), Style::BOLD.Sized(40).Colored(Theme::GOLD).Left());
+    Text& value = Label(row, "", Placement::Fill({164, 0, 22, 0}), Style::BOLD.Sized(40).Colored(Theme::GREEN).Right());
     return root.AddComponent<WidgetBonusItem>(
         {.title = &title, .description = &value, .canvasGroup = &root.AddComponent<CanvasGroup>()});
 }
