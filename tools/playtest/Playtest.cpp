@@ -1,8 +1,11 @@
 #include "playtest/Playtest.h"
 
 #include "Engine/Platform/Screen.h"
+#include "Runtime/Gameplay/UI/Windows/BattleResultWindows.h"
+#include "Runtime/Gameplay/UI/Windows/WindowManager.h"
 #include "Runtime/Services/Tutorials/ITutorialService.h"
 #include "playtest/Horde.h"
+#include "playtest/Players/Hand.h"
 
 #include <chrono>
 #include <sstream>
@@ -22,6 +25,14 @@ Vector2 NextPoint(std::istream& arguments) {
     return Screen::Get().FromWindow({Next<float>(arguments), Next<float>(arguments)});
 }
 
+void CloseResultWindow(Session& session) {
+    if (!session.IsPlaying() || session.finger.IsBusy())
+        return;
+    for (IWindow* window : session.Get<WindowManager>().AllCachedWindows())
+        if (const auto* result = dynamic_cast<BattleResultWindowBase*>(window); result && result->IsOpened())
+            Hand{session}.PressAnyButton(*result);
+}
+
 } // namespace
 
 Playtest::Playtest(const Options& options)
@@ -30,8 +41,13 @@ Playtest::Playtest(const Options& options)
 
 bool Playtest::RunUntil(const std::string& goal, double giveUpSeconds) {
     const std::function<bool()> isReached = ParseGoal(goal);
-    while (!isReached() && _session.Seconds() < giveUpSeconds)
+    // The game takes up a result only once its window is closed, which the idle player would never do.
+    const bool closesResult = goal == "result" && _options.player == "idle";
+    while (!isReached() && _session.Seconds() < giveUpSeconds) {
+        if (closesResult)
+            CloseResultWindow(_session);
         Step();
+    }
     return isReached();
 }
 

@@ -1,8 +1,5 @@
 #include "playtest/Players/Player.h"
 
-#include "Runtime/Gameplay/UI/Windows/BattleResultWindows.h"
-#include "Runtime/Gameplay/UI/Windows/WindowManager.h"
-#include "playtest/Players/Hand.h"
 #include "playtest/Players/MonkeyPlayer.h"
 #include "playtest/Players/SensiblePlayer.h"
 #include "playtest/Session.h"
@@ -10,22 +7,8 @@
 namespace fenceline {
 namespace {
 
-/// Leaves the battle to itself. Its only touch dismisses the result, without which the game would wait for ever.
 class IdlePlayer final : public Player {
-public:
-    explicit IdlePlayer(Session& session) : _session(session), _hand(session) {}
-
-    void Act() override {
-        if (!_session.IsPlaying() || _session.finger.IsBusy())
-            return;
-        for (IWindow* window : _session.Get<WindowManager>().AllCachedWindows())
-            if (const auto* result = dynamic_cast<BattleResultWindowBase*>(window); result && result->IsOpened())
-                _hand.PressAnyButton(*result);
-    }
-
-private:
-    Session& _session;
-    Hand _hand;
+    void Act() override {}
 };
 
 /// Plays well for a few seconds, then hands the phone to a toddler for a few.
@@ -55,7 +38,7 @@ private:
 
 std::unique_ptr<Player> MakePlayer(std::string_view name, Session& session, std::uint64_t seed) {
     if (name == "idle")
-        return std::make_unique<IdlePlayer>(session);
+        return std::make_unique<IdlePlayer>();
     if (name == "sensible")
         return std::make_unique<SensiblePlayer>(session);
     if (name == "monkey")
