@@ -52,7 +52,7 @@ UIProgressBar& FramedBar(RectTransform& bar, Color color) {
 }
 
 WidgetBonusItem& BonusRow(SceneObject& root) {
-    RectTransform& row = Root(root, "Bonus", At(0, 0, 560, 72));
+    RectTransform& row = Root(root, "Bonus", At(0, 0, 560, 64));
     Dress(row, Face::PLATE);
     Text& title = Label(row, "", Placement::Fill({24, 0, 400, 0}), Style::BOLD.Sized(40).Colored(Theme::GOLD).Left());
     Text& value = Label(row, "", Placement::Fill({164, 0, 22, 0}), Style::BOLD.Sized(40).Colored(Theme::GREEN).Right());

@@ -108,7 +108,7 @@ UIRadialProgressBar& RadialBar(RectTransform& parent, const Placement& placement
 IconProgressBar& Stars(RectTransform& parent, const Placement& placement, int count = 3);
 /// The nodding upgrade arrow.
 SimpleAlert& Alert(RectTransform& parent, const Placement& placement);
-/// Rows of 560 by 72 stack upwards from the placement's centre.
+/// Rows of 560 by 64 stack upwards from the placement's centre.
 WidgetBonusItemContainer& BonusRows(RectTransform& parent, const Placement& placement);
 /// Slowly turning beams, for behind a prize.
 Image& Rays(RectTransform& parent, const Placement& placement, Color color);

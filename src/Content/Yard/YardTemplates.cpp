@@ -45,8 +45,11 @@ PackedBoxController& PackedBoxTemplate(SceneObject& root) {
     root.SetLayer(Layer::Interactable);
     SceneObject& model = root.AddChild("Model");
     model.GetTransform().SetLocalRotation(AngleAxis(25, UP));
-    model.AddComponent<ModelRenderer>("yard/box");
-    auto& animator = model.AddComponent<Animator>(Assets::Get<AnimatorController>("box"));
+    // Small enough for a row of hired workers' boxes to stand apart.
+    SceneObject& parcel = model.AddChild("Parcel");
+    parcel.GetTransform().SetLocalScale(0.8f);
+    parcel.AddComponent<ModelRenderer>("yard/box");
+    auto& animator = parcel.AddComponent<Animator>(Assets::Get<AnimatorController>("box"));
 
     // Roomier than the box, which jumps about under the finger.
     root.AddComponent<BoxCollider>({.center = {0, 0.6f, 0}, .size = {1.5f, 1.3f, 1.4f}, .isTrigger = true});

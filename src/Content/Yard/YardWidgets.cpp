@@ -86,7 +86,7 @@ BigProductZoneWidget& ZonePanelsTemplate(SceneObject& root) {
          .buyResourceViewContainer = &AddRecipeRow(*panels.buyZoneContainer, Row(146, 104, 0, 400)),
          .resourceConfig = &ResourceInfo(),
          .weaponDamageValue = &Label(upgrade, "", Row(DETAILS_DEPTH - 25, 48, 160, 168), Style::PLAIN.Left()),
-         .bonusContainer = &BonusRows(upgrade, At(Anchor::TOP, 0, 42, 560, 72))});
+         .bonusContainer = &BonusRows(upgrade, At(Anchor::TOP, 0, 40, 560, 64))});
 }
 
 ResourceSourceWidget& MinePanelsTemplate(SceneObject& root) {
