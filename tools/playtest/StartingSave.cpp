@@ -5,6 +5,7 @@
 #include "Runtime/Data/Persistent/GameStateData.h"
 #include "Runtime/Services/SaveLoad/Migrations/Workers/MigrationWorker_0.h"
 #include "Runtime/Services/SaveLoad/Repository/FileRepository.h"
+#include "Runtime/Services/Tutorials/MainTutorial.h"
 
 namespace fenceline {
 
@@ -21,13 +22,7 @@ GameStateData SaveAtLocation(int location) {
         throw std::invalid_argument{fmt::format("there is no location {}", location)};
     GameStateData state = MigrationWorker_0{}.Migrate(config, {});
     state.CurrentLocationIndex = location;
-    state.CompletedTutorials = {
-        "OpenProductZoneStep",    "TakeFirstDropGoldStep",       "PurchaseGunSpeedUpgradeStep",
-        "UseMissileSkillStep",    "UpgradeGunProductZoneStep",   "UpgradeIronMineStep",
-        "ShowFirstQuestStep",     "OpenCrossbowProductZoneStep", "GetQuestRewardStep",
-        "OpenWoodMineStep",       "HireMinerCharacterStep",      "HireShooterCharacterStep",
-        "PressSpeedUpButtonStep", "HireSellerCharacterStep",
-    };
+    state.CompletedTutorials = {MainTutorial::NAMES.begin(), MainTutorial::NAMES.end()};
     return state;
 }
 

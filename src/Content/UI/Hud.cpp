@@ -9,6 +9,7 @@
 #include "Content/UI/ResultWindowTemplates.h"
 #include "Content/UI/SettingsPanelTemplate.h"
 #include "Content/UI/TabbedUpgradePanel.h"
+#include "Content/UI/TutorialScreenTemplate.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Platform/Screen.h"
@@ -165,7 +166,7 @@ HUDManager& BuildHud(SceneObject& root) {
     root.AddComponent<UIElementInteractor>();
 
     AddGameplayScreen(rect);
-    // JOIN: AddTutorialScreen(rect);
+    AddTutorialScreen(rect);
     DevelopmentPanel& devPanel = AddDevelopmentPanel(rect);
     CanvasGroup& cover = Wash(rect, "Fade", Theme::INK).Object().AddComponent<CanvasGroup>({.alpha = 0});
 

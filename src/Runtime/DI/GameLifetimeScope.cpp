@@ -65,6 +65,7 @@
 #include "Runtime/Services/Spawner/ItemGenerator.h"
 #include "Runtime/Services/TimeUtil/TimeService.h"
 #include "Runtime/Services/Tutorials/TutorialService.h"
+#include "Runtime/Services/Tutorials/TutorialStage.h"
 #include "Runtime/Util/GameStatsCalculator.h"
 
 namespace fenceline {
@@ -134,6 +135,7 @@ void GameLifetimeScope::Services(Container& container) {
     container.Register<TargetDetectorService>().As<ITargetDetectorService>();
     container.Register<FindTargetService>().As<IFindTargetService>();
     container.Register<TutorialService>().As<ITutorialService>();
+    container.Register<TutorialStage>();
     container.Register<RewardManager>().As<IRewardManager>();
     container.Register<WidgetTrackingService>().As<IWidgetTrackingService>();
     container.Register<SceneService>().As<ISceneService>();

@@ -38,10 +38,13 @@ void SensiblePlayer::Act() {
     if (!isWaiting && _session.Seconds() < _nextMove)
         return;
     _nextMove = _session.Seconds() + REACTION_SECONDS;
-    if (isWaiting)
+    if (isWaiting || _tutorial.Act())
         return;
 
-    // JOIN: follow the tutorial's hand.
+    if (_tutorial.IsWaitingForHand()) {
+        std::ignore = DealWithWindows() || CollectCoinInReach() || GoForCoin();
+        return;
+    }
 
     std::ignore = DealWithWindows() || ClaimQuest() || UseSkill() || SpeedUp() || OpenBox() || CollectCoinInReach() ||
                   _shopper.Act() || GoForCoin() || WatchTheFence();

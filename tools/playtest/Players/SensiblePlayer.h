@@ -3,11 +3,12 @@
 #include "playtest/Players/Hand.h"
 #include "playtest/Players/Player.h"
 #include "playtest/Players/Shopper.h"
+#include "playtest/Players/TutorialFollower.h"
 
 namespace fenceline {
 
 /// Plays as an attentive person would, at a person's pace: collects coins, opens boxes, buys, claims quests, uses the
-/// skills and the speed-up, and closes the result windows.
+/// skills and the speed-up, and closes the result windows. During the tutorial it only collects coins and follows the hand.
 class SensiblePlayer final : public Player {
 public:
     explicit SensiblePlayer(Session& session) : _session(session) {}
@@ -31,6 +32,7 @@ private:
     Session& _session;
     Hand _hand{_session};
     Shopper _shopper{_session, _hand};
+    TutorialFollower _tutorial{_session, _hand};
     double _nextMove = 0;
     std::size_t _skillsTried = 0;
 };

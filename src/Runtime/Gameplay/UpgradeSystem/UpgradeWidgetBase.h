@@ -37,6 +37,7 @@ public:
 
     /// Straight after it is made.
     void PreInit(IObjectResolver& resolver);
+    const IUpgradeZoneViewModel* Zone() const { return _zone; }
     Vector3 TargetPoint() const final;
 
     Transform& BuyUpgButtonTransform() const;

@@ -1,19 +1,39 @@
 #include "Runtime/Services/Tutorials/TutorialService.h"
 
-#include "Runtime/Gameplay/UI/HUD/IHudScreenManager.h"
+#include "Engine/Core/ScopeGuard.h"
 #include "Runtime/Services/Analytics/GameAnalyticsService.h"
-#include "Runtime/Services/Input/IInputService.h"
 #include "Runtime/Services/SaveLoad/DataServices/ITutorialDataService.h"
 #include "Runtime/Services/SaveLoad/ISaveLoadService.h"
-#include "Runtime/Services/TimeUtil/ITimeService.h"
+#include "Runtime/Services/Tutorials/MainTutorial.h"
+#include "Runtime/Services/Tutorials/Steps/PressSpeedUpButtonStep.h"
+#include "Runtime/Services/Tutorials/Steps/QuestSteps.h"
+#include "Runtime/Services/Tutorials/Steps/ShopSteps.h"
+#include "Runtime/Services/Tutorials/Steps/TakeFirstDropGoldStep.h"
+#include "Runtime/Services/Tutorials/Steps/UseMissileSkillStep.h"
+#include "Runtime/Services/Tutorials/Steps/ZoneSteps.h"
 
 namespace fenceline {
+namespace {
+
+template <class Step>
+struct Named final : Step {
+    using Step::Step;
+    std::string_view Name() const override { return TypeOf<Step>()->name; }
+};
+
+template <class... Steps>
+std::vector<std::unique_ptr<ITutorialStep>> MakeSteps(TutorialStepList<Steps...>, IObjectResolver& resolver) {
+    std::vector<std::unique_ptr<ITutorialStep>> steps;
+    (steps.push_back(std::make_unique<Named<Steps>>(resolver)), ...);
+    return steps;
+}
+
+} // namespace
 
 TutorialService::TutorialService(ITutorialDataService& tutorialDataService, ISaveLoadService& saveLoadManager,
                                  IObjectResolver& resolver)
-    : _tutorialDataService(tutorialDataService), _saveLoadManager(saveLoadManager), _resolver(resolver) {
-    // JOIN: the 14 steps. Until then every step reads as completed.
-}
+    : _tutorialDataService(tutorialDataService), _saveLoadManager(saveLoadManager), _resolver(resolver),
+      _tutorialSteps(MakeSteps(MainTutorial{}, resolver)) {}
 
 bool TutorialService::IsAllTutorialCompleted() const {
     return _tutorialDataService.CompletedTutorials().size() >= _tutorialSteps.size();
@@ -28,9 +48,7 @@ void TutorialService::StopForce() {
     if (!_isRunning)
         return;
     StopAllProcess();
-    _resolver.Resolve<IHudScreenManager>().HideTutorialScreen();
-    _resolver.Resolve<ITimeService>().ResetTimeScaleToDefault();
-    _resolver.Resolve<IInputService>().Enable();
+    RestorePlay();
 }
 
 bool TutorialService::IsStepRecorded(std::string_view step) const {
@@ -60,15 +78,21 @@ Task<> TutorialService::RunProcessAsync(CancellationToken token) {
             co_await RunStep(*_tutorialSteps[i], token);
     AllTutorialsCompletedEvent.Raise();
     _isRunning = false;
-    _resolver.Resolve<IHudScreenManager>().HideTutorialScreen();
 }
 
 Task<> TutorialService::RunStep(ITutorialStep& step, CancellationToken token) {
     GameAnalyticsService::Instance().OnStartTutorialStep(step.Name());
     if (step.IsCanSkipOnFail())
         TutorCompleted(step);
-    step.OnStart();
-    co_await step.Execute(token);
+    {
+        // Also when the step throws. Whoever cancels it restores play at once, or is unloading the scene.
+        const ScopeGuard restore{[&] {
+            if (!token.IsCancelled())
+                RestorePlay();
+        }};
+        step.OnStart();
+        co_await step.Execute(token);
+    }
     step.OnStop();
     GameAnalyticsService::Instance().OnTutorialStepCompleted(step.Name());
     TutorCompleted(step);
@@ -95,6 +119,8 @@ void TutorialService::TutorCompleted(const ITutorialStep& step) {
     _tutorialDataService.CompletedTutorStep(step.Name());
     _saveLoadManager.SaveData();
 }
+
+void TutorialService::RestorePlay() const { _resolver.Resolve<TutorialStage>().Restore(); }
 
 void TutorialService::StopAllProcess() {
     _cts.Cancel();

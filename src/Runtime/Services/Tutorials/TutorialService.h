@@ -35,6 +35,7 @@ private:
     bool IsRecorded(const ITutorialStep& step) const;
     std::size_t GetStartTutorIndex() const;
     void TutorCompleted(const ITutorialStep& step);
+    void RestorePlay() const;
     void StopAllProcess();
 
     ITutorialDataService& _tutorialDataService;

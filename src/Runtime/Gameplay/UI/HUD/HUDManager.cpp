@@ -2,8 +2,8 @@
 
 #include "Runtime/Gameplay/UI/HUD/GameplayScreen.h"
 #include "Runtime/Gameplay/UI/HUD/ScreenFadeController.h"
+#include "Runtime/Gameplay/UI/Tutorial/TutorialScreen.h"
 #include "Runtime/Services/Development/DevelopmentPanel.h"
-// JOIN: #include "Runtime/Gameplay/UI/HUD/TutorialScreen.h"
 
 namespace fenceline {
 
@@ -13,7 +13,7 @@ void HUDManager::Init() {
     _screens = Object().FindAllInChildren<BaseHudScreen>();
     for (BaseHudScreen* screen : _screens)
         screen->Init();
-    // JOIN: _tutorialScreen = &Object().GetInChildren<TutorialScreen>(Search::IncludeInactive);
+    _tutorialScreen = &Object().GetInChildren<TutorialScreen>(Search::IncludeInactive);
     _gameplayScreen = &Object().GetInChildren<GameplayScreen>(Search::IncludeInactive);
 
     if (_devPanel)
@@ -37,19 +37,20 @@ void HUDManager::ScreenFadeUpImmediately() { _screenFade->FadeUpImmediately(); }
 Task<> HUDManager::ShowLevelInfoAsync() { return _gameplayScreen->ShowLevelInfoAsync(); }
 
 void HUDManager::ShowGameplayScreen() {
-    HideAllScreens();
+    // Switching it off and on again would end its routines, and any press on its buttons.
+    for (BaseHudScreen* screen : _screens)
+        if (screen != _gameplayScreen)
+            screen->Hide();
     _gameplayScreen->Show();
 }
 
 void HUDManager::ShowTutorialScreen(bool isHideOtherScreens) {
     if (isHideOtherScreens)
         HideAllScreens();
-    // JOIN: _tutorialScreen->Show();
+    _tutorialScreen->Show();
 }
 
-void HUDManager::HideTutorialScreen() {
-    // JOIN: _tutorialScreen->Hide();
-}
+void HUDManager::HideTutorialScreen() { _tutorialScreen->Hide(); }
 
 void HUDManager::HideAllScreens() {
     for (BaseHudScreen* screen : _screens)

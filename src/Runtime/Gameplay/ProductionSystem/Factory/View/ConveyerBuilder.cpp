@@ -8,10 +8,10 @@
 #include "Runtime/Gameplay/Cameras/IGameCamera.h"
 #include "Runtime/Gameplay/ProductionSystem/Factory/View/ConveyerLinePartView.h"
 #include "Runtime/Gameplay/UI/HUD/IHudScreenManager.h"
+#include "Runtime/Gameplay/UI/Tutorial/TutorialScreen.h"
 #include "Runtime/Services/Input/IInputService.h"
 #include "Runtime/Services/SaveLoad/DataServices/ITutorialDataService.h"
 #include "Runtime/Services/TimeUtil/ITimeService.h"
-// JOIN: #include "Runtime/Gameplay/UI/HUD/TutorialScreen.h"
 
 namespace fenceline {
 
@@ -150,16 +150,14 @@ Task<> ConveyerBuilder::HintLoopAsync(CancellationToken token) {
 void ConveyerBuilder::ShowHint() {
     if (std::exchange(_isShowTutor, true))
         return;
-    /* JOIN:
     _hud->ShowTutorialScreen(false);
     const Vector3 start = GetTransform().Position();
     const Vector3 end{start.x, _startConveyerPoint.y, _startConveyerPoint.z};
-    _hud->GetTutorialScreen().MoveBetweenPointsUnscaled(start, end, true, true, "");
-    */
+    _hud->GetTutorialScreen().MoveBetweenPointsUnscaled(start, end, true, true);
 }
 
 void ConveyerBuilder::HideHint() {
-    // JOIN: _hud->GetTutorialScreen().ResetAllAnimation();
+    _hud->GetTutorialScreen().ResetAllAnimation();
     _hud->ShowGameplayScreen();
     _isShowTutor = false;
 }

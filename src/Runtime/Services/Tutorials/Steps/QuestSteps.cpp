@@ -1,0 +1,68 @@
+#include "Runtime/Services/Tutorials/Steps/QuestSteps.h"
+
+#include "Engine/Core/Waits.h"
+#include "Engine/Platform/Screen.h"
+#include "Runtime/Gameplay/QuestSystem/IQuestManager.h"
+#include "Runtime/Gameplay/QuestSystem/QuestItemBase.h"
+#include "Runtime/Gameplay/QuestSystem/View/QuestViewController.h"
+#include "Runtime/Gameplay/QuestSystem/Workers/QuestWorkerBase.h"
+#include "Runtime/Gameplay/UI/HUD/ITutorGameplayScreen.h"
+
+namespace fenceline {
+namespace {
+
+/// Not once all are claimed, nor when the quest asks for the speed-up, whose button a later step reveals.
+bool IsRewardToCome(const ITutorQuestManager& quests) {
+    const QuestWorkerBase* quest = quests.CurrentQuest();
+    return quest && quest->Item().Type() != LevelQuestType::USE_SPEED_UP_BOOSTER;
+}
+
+} // namespace
+
+Task<> ShowFirstQuestStep::Execute(CancellationToken token) {
+    co_await Delay(3, token);
+    TutorialStage& stage = Stage();
+    stage.Clear();
+    stage.BlockTouches();
+    Get<ITutorQuestManager>().TryRunQuests();
+
+    const QuestViewController& view = Get<ITutorGameplayScreen>().GetQuestViewController();
+    Transform& card = view.QuestViewItemContainer();
+    stage.OnRelax([&view] {
+        view.MoveCentralQuestViewToOrigin();
+        view.ContainerViewResetScaleToDefault();
+    });
+
+    const Rect screen = Screen::Get().SafeArea();
+    const Vector3 middle = card.Parent()->ToLocal({screen.Center(), 0});
+    card.SetLocalScale(1.5f);
+    view.MoveCentralQuestViewToPosition(middle + RIGHT * (2 * screen.Size().x), /*isImmediately=*/true);
+    co_await NextFrame(token);
+    view.MoveCentralQuestViewToPosition(middle, /*isImmediately=*/false);
+    co_await Delay(3, token);
+
+    stage.Relax();
+    stage.BlockTouches();
+    co_await Delay(1, token);
+}
+
+Task<> GetQuestRewardStep::Execute(CancellationToken token) {
+    const auto& quests = Get<ITutorQuestManager>();
+    co_await WaitUntil([&] { return quests.IsHasCompletedQuest() || !IsRewardToCome(quests); }, token);
+    if (!quests.IsHasCompletedQuest())
+        co_return;
+
+    TutorialStage& stage = Stage();
+    stage.Clear();
+    stage.BlockTouches();
+    co_await Delay(0.5f, token);
+
+    Transform& card = Get<ITutorGameplayScreen>().GetQuestViewController().QuestViewItemContainer();
+    stage.Lift(card);
+    stage.PointAtScreen([&card] { return card.Position(); }, {0, -100});
+    co_await stage.WaitForPlayerAsync(0.5f, [&] { return !quests.IsHasCompletedQuest(); }, token);
+    stage.Restore();
+    co_await Delay(1, token);
+}
+
+} // namespace fenceline
