@@ -20,17 +20,13 @@ using namespace Kit;
 namespace {
 
 UpgradeViewItem& RowTemplate(SceneObject& root) {
-    RectTransform& row = Root(root, "ShopRow", At(0, 0, 916, 176));
-    Backing(row, Placement::Fill(), Face::CARD);
-    RectTransform& frame =
-        Backing(row, At(Anchor::LEFT, 94, 3, 144, 138), Face::ROUNDED, Color::Hex(0xcfe9ff)).GetRect();
-    const auto [buyButton, price] = PriceButton(row, "BuyButton", At(Anchor::RIGHT, -136, 2, 232, 124));
+    const auto [row, icon, buy] = OfferRow(root, "ShopRow");
     return root.AddComponent<UpgradeViewItem>({
-        .icon = &Icon(frame, "", Placement::Fill(Edges::All(5))),
+        .icon = &icon,
         .title = &Label(row, "", Placement::Fill({186, 16, 264, 100}), Style::PLAIN.Sized(46).Left()),
         .description = &Label(row, "", Placement::Fill({186, 74, 264, 20}), Style::NOTE.Left().Wrapped()),
-        .price = &price,
-        .buyButton = &buyButton,
+        .price = &buy.price,
+        .buyButton = &buy.button,
     });
 }
 

@@ -166,6 +166,15 @@ Priced PriceButton(RectTransform& parent, std::string name, const Placement& pla
     return {rect.Object().AddComponent<UIButton>(fields), price};
 }
 
+Offer OfferRow(SceneObject& root, std::string name) {
+    RectTransform& row = Root(root, std::move(name), At(0, 0, 916, 176));
+    Backing(row, Placement::Fill(), Face::CARD);
+    RectTransform& frame =
+        Backing(row, At(Anchor::LEFT, 94, 3, 144, 138), Face::ROUNDED, Color::Hex(0xcfe9ff)).GetRect();
+    return {row, Icon(frame, "", Placement::Fill(Edges::All(5))),
+            PriceButton(row, "BuyButton", At(Anchor::RIGHT, -136, 2, 232, 124))};
+}
+
 HudButton::Authored HudButtonFace(RectTransform& rect, std::string_view face) {
     Text& count = Badge(rect, At(Anchor::TOP_RIGHT, -18, -16, 76, 76));
     RectTransform& timer = Backing(rect, At(Anchor::TOP, 0, 34, 150, 56), Face::PLATE).GetRect();

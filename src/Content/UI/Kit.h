@@ -92,6 +92,14 @@ struct Priced {
 Priced PriceButton(RectTransform& parent, std::string name, const Placement& placement, bool repeats = false,
                    UIButton* duplicate = nullptr);
 
+struct Offer {
+    RectTransform& row;
+    Image& icon;
+    Priced buy;
+};
+/// Makes a template's root a row of a full-width list: an icon on the left, a price on the right and room between.
+Offer OfferRow(SceneObject& root, std::string name);
+
 /// `ButtonFace` for a `HudButton`, with a counting badge on its corner and a timer above it.
 HudButton::Authored HudButtonFace(RectTransform& rect, std::string_view face);
 /// A red disc that says "!" until it is given a number. Answers the label, whose parent is the disc.

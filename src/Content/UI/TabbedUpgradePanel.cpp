@@ -70,18 +70,14 @@ UpgradeViewController& AddTabbedUpgradePanel(RectTransform& screen) {
 }
 
 SubmenuUpgradeViewItem& SubmenuRowTemplate(SceneObject& root) {
-    RectTransform& row = Root(root, "SubmenuRow", At(0, 0, 916, 176));
-    Backing(row, Placement::Fill(), Face::CARD);
-    RectTransform& frame =
-        Backing(row, At(Anchor::LEFT, 94, 3, 144, 138), Face::ROUNDED, Color::Hex(0xcfe9ff)).GetRect();
-    const auto [buyButton, price] = PriceButton(row, "BuyButton", At(Anchor::RIGHT, -136, 2, 232, 124));
+    const auto [row, icon, buy] = OfferRow(root, "SubmenuRow");
     return root.AddComponent<SubmenuUpgradeViewItem>({
-        .icon = &Icon(frame, "", Placement::Fill(Edges::All(5))),
+        .icon = &icon,
         .level = &Label(row, "", At(Anchor::LEFT, 306, 0, 240, 44), Style::NOTE.Left()),
         .title = &Label(row, "", At(Anchor::LEFT, 336, 46, 300, 56), Style::PLAIN.Sized(46).Left()),
         .description = &Label(row, "", At(Anchor::LEFT, 540, 0, 200, 44), Style::NOTE.Right()),
-        .price = &price,
-        .buyButton = &buyButton,
+        .price = &buy.price,
+        .buyButton = &buy.button,
         .progressBar = &ProgressBar(row, At(Anchor::LEFT, 413, -44, 454, 30), Theme::GOLD),
         .starsProgressBar = &Stars(row, At(Anchor::LEFT, 570, 46, 150, 46)),
     });
