@@ -13,7 +13,9 @@
 #include "Runtime/Gameplay/UpgradeSystem/IUpgradeItemService.h"
 #include "Runtime/Services/Boosters/IGlobalBoosterService.h"
 #include "Runtime/Services/Boosters/ILocalBoosterService.h"
+#include "Runtime/Services/Cheats/GameCheatsService.h"
 #include "Runtime/Services/GamePause/IGamePauseService.h"
+#include "Runtime/Services/Input/IInputService.h"
 #include "Runtime/Services/LoadingOperations/Operations/LoadingOperations.h"
 #include "Runtime/Services/Rewards/IRewardManager.h"
 #include "Runtime/Services/SDK/SDKService.h"
@@ -32,6 +34,12 @@ constexpr int TUTORIAL_LOCATION = 0;
 
 LevelType LevelTypeOf(int location) { return location == TUTORIAL_LOCATION ? LevelType::Tutorial : LevelType::Regular; }
 
+LoadingQueue GetLoadingOperations() {
+    LoadingQueue operations;
+    operations.push_back(std::make_unique<LoadNextGameSceneOperation>());
+    return operations;
+}
+
 } // namespace
 
 void GameStartup::Construct(IObjectResolver& resolver) {
@@ -49,34 +57,58 @@ void GameStartup::Construct(IObjectResolver& resolver) {
 // The save comes first, as a system gets its slice the moment it registers; the systems after the map look the map's
 // objects up.
 void GameStartup::Init() {
-    Get<ISaveLoadService>().LoadData();
-
-    Get<IHUDManager>().Init();
-
-    Get<IGlobalBoosterService>().Init();
-    Get<ILocalBoosterService>().Init();
-
-    _map = &Get<IItemGenerator>().SpawnMap(Get<IPlayerDataService>().CurrentLocationIndex());
-    _map->Init();
-    Get<IPlayerController>().Init();
-
-    Get<IBattleField>().Init();
-    Get<IBattleField>().Run();
-    Get<IBattleField>().BattleCompletedEvent.Subscribe(this, &GameStartup::OnGameResult);
-
-    Get<IUpgradeItemService>().Init();
-
-    Get<IWeaponStatsModifierService>().Init();
-
-    Get<IQuestManager>().Init();
-    Get<IQuestManager>().Run();
-
-    Get<ISkillSystem>().Init();
-    Get<ISkillSystem>().Run();
-
+    InitSaveData();
+    InitHud();
+    InitBoosters();
+    InitMap();
+    InitPlayer();
+    InitBattleField();
+    InitUpgrades();
+    InitWeaponStatsService();
+    InitQuests();
+    InitSkills();
     Get<ISaveDataScheduler>().Run();
     _isInit = true;
 }
+
+void GameStartup::InitSaveData() const { Get<ISaveLoadService>().LoadData(); }
+
+void GameStartup::InitHud() const { Get<IHUDManager>().Init(); }
+
+void GameStartup::InitBoosters() const {
+    Get<IGlobalBoosterService>().Init();
+    Get<ILocalBoosterService>().Init();
+}
+
+void GameStartup::InitMap() {
+    _map = &Get<IItemGenerator>().SpawnMap(Get<IPlayerDataService>().CurrentLocationIndex());
+    _map->Init();
+}
+
+void GameStartup::InitPlayer() const { Get<IPlayerController>().Init(); }
+
+void GameStartup::InitBattleField() {
+    auto& battleField = Get<IBattleField>();
+    battleField.Init();
+    battleField.Run();
+    battleField.BattleCompletedEvent.Subscribe(this, &GameStartup::OnGameResult);
+}
+
+void GameStartup::InitUpgrades() const { Get<IUpgradeItemService>().Init(); }
+
+void GameStartup::InitWeaponStatsService() const { Get<IWeaponStatsModifierService>().Init(); }
+
+void GameStartup::InitQuests() const {
+    Get<IQuestManager>().Init();
+    Get<IQuestManager>().Run();
+}
+
+void GameStartup::InitSkills() const {
+    Get<ISkillSystem>().Init();
+    Get<ISkillSystem>().Run();
+}
+
+void GameStartup::InitGameCheats() const { Get<IGameCheatsService>().TryEnableCheats(); }
 
 void GameStartup::SwitchOnLevel(int levelIndex) {
     if (IsPlaying())
@@ -105,7 +137,11 @@ void GameStartup::OnGameResult(bool isWin) {
 Task<> GameStartup::ClearAllAndSwitchLocation(int nextLocationIndex, bool isWin, bool isCanSkipTutorialLevel) {
     Get<IHUDManager>().ScreenFadeDownImmediately();
     Clear();
+    Get<IInputService>().Disable();
     co_await NextFrame();
+
+    // Coins in flight belong to this location, and the very tap that closed the result window may have sent more.
+    Get<IRewardManager>().SaveBufferCurrency();
 
     // The result and the move reach the disk as one save. Apart, a kill or a quit between them would leave a won
     // location wiped and the player still in it.
@@ -116,10 +152,7 @@ Task<> GameStartup::ClearAllAndSwitchLocation(int nextLocationIndex, bool isWin,
 
     _map->DestroyWorld();
     co_await NextFrame();
-
-    LoadingQueue operations;
-    operations.push_back(std::make_unique<LoadNextGameSceneOperation>());
-    Get<ILoadingScreenProvider>().Load(std::move(operations));
+    Get<ILoadingScreenProvider>().Load(GetLoadingOperations());
 }
 
 // This ends every system's synchronisation too, so later saves keep their slices as the last autosave took them.
@@ -128,17 +161,11 @@ void GameStartup::Clear() {
     _cts.Cancel();
     Get<IBattleField>().BattleCompletedEvent.Unsubscribe(this);
     Get<ITutorialService>().StopForce();
-    // Coins still in flight belong to this location, whatever becomes of it.
-    Get<IRewardManager>().SaveBufferCurrency();
 
     Get<ISkillSystem>().Clear();
-
     Get<IGlobalBoosterService>().Clear();
-
     Get<IQuestManager>().Clear();
-
     Get<IUpgradeItemService>().Clear();
-
     Get<IBattleField>().Stop();
     Get<ISaveDataScheduler>().Stop();
     Get<IPlayerController>().Clear();

@@ -16,6 +16,8 @@ public:
 
     /// Once, by the loading operation, a frame after the scenes are there.
     void Init();
+    /// Acts on the configuration's debug flags. It is no step of `Init`, so a released game never cheats.
+    void InitGameCheats() const;
     void SwitchOnLevel(int levelIndex) override;
 
     /// From `Init` until the location is cleared.
@@ -28,6 +30,17 @@ private:
     Service& Get() const {
         return _resolver->Resolve<Service>();
     }
+
+    void InitSaveData() const;
+    void InitHud() const;
+    void InitBoosters() const;
+    void InitMap();
+    void InitPlayer() const;
+    void InitBattleField();
+    void InitUpgrades() const;
+    void InitWeaponStatsService() const;
+    void InitQuests() const;
+    void InitSkills() const;
 
     Task<> StartAsync(CancellationToken token);
     void OnGameResult(bool isWin);

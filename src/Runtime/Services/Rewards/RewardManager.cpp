@@ -27,6 +27,7 @@ void RewardManager::AddCoinWithFlyAnimation(int amount, const Vector3& startPoin
         _gameplayScreen = &_resolver.Resolve<IGameplayScreen>();
 
     const Vector3 screenPoint = isConvertToScreenPoint ? Camera::Main().WorldToScreen(startPoint) : startPoint;
+    amount = std::min(amount, std::numeric_limits<int>::max() - _softCurrencyBuffer);
     SetBuffer(_softCurrencyBuffer + std::max(amount, 0));
     if (isConvertToScreenPoint)
         ShowMoneyPopup(amount, startPoint);

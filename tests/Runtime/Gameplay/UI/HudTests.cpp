@@ -8,6 +8,7 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Dropdown.h"
 #include "Engine/UI/Text.h"
+#include "Runtime/Gameplay/GameStartup.h"
 #include "Runtime/Gameplay/Resources/IStatsService.h"
 #include "Runtime/Gameplay/Resources/LootCoin.h"
 #include "Runtime/Gameplay/Resources/StatsViewController.h"
@@ -27,7 +28,6 @@
 #include "Runtime/Gameplay/UI/Windows/BattleResultWindows.h"
 #include "Runtime/Gameplay/UI/Windows/WindowManager.h"
 #include "Runtime/Services/Audio/AudioManager.h"
-#include "Runtime/Services/Cheats/GameCheatsService.h"
 #include "Runtime/Services/Development/DevelopmentPanel.h"
 #include "Runtime/Services/Development/IDevGameStartup.h"
 #include "Runtime/Services/GamePause/IGamePauseService.h"
@@ -153,6 +153,25 @@ TEST_F(HudTest, CoinsInFlightDoNotFollowThePlayerToTheNextLocation) {
     Play(6);
     EXPECT_EQ(Get<ILocationDataService>().CurrentLocationIndex(), 1);
     EXPECT_EQ(Coins(), Get<const MainConfig>().Level.Maps[1].StartGameSum);
+}
+
+TEST_F(HudTest, ACoinTappedDuringASwitchStaysInItsOwnLocation) {
+    Configure(EnsureASecondLocation);
+    // The tap that closes a result window starts the switch first, and reaches the world after that.
+    for (const int framesLate : {0, 1}) {
+        StartAt(0);
+        const LootCoin& coin = DropCoin(500);
+        Play(0.6f);
+        const auto leave = [this] { Get<IDevGameStartup>().SwitchOnLevel(1); };
+        Get<ITapOutsideUIService>().OnTapOutsideEvent.Subscribe(this, leave);
+        if (framesLate > 0)
+            leave();
+        Step(framesLate);
+        Tap(coin);
+        Play(6);
+        EXPECT_EQ(Get<ILocationDataService>().CurrentLocationIndex(), 1);
+        EXPECT_EQ(Coins(), Get<const MainConfig>().Level.Maps[1].StartGameSum) << framesLate;
+    }
 }
 
 TEST_F(HudTest, ARewardGivenAtAScreenPointShowsItsSumThere) {
@@ -359,8 +378,8 @@ TEST_F(HudTest, TheMoneyCheatPaysOnlyAPlayerWhoHasEarnedNothing) {
     StartAt(0);
     const int startSum = Get<const MainConfig>().Level.Maps[0].StartGameSum;
     EXPECT_EQ(Coins(), startSum);
-    Get<IGameCheatsService>().TryEnableCheats();
-    Get<IGameCheatsService>().TryEnableCheats();
+    Find<GameStartup>().InitGameCheats();
+    Find<GameStartup>().InitGameCheats();
     EXPECT_EQ(Coins(), startSum + 900);
 }
 
