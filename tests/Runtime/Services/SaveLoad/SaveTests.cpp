@@ -12,7 +12,11 @@
 #include "Support/EngineTest.h"
 #include "Support/LogCapture.h"
 
+#include <fcntl.h>
 #include <fstream>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fenceline {
 namespace {
@@ -264,6 +268,23 @@ TEST_F(SaveTest, FailedWriteLeavesTheOldFileAndTheGamePlaysOn) {
     });
     EXPECT_EQ(ContentsOf(PathOf(SAVE)), FileOf(PLAYED_RECORD));
     EXPECT_THAT(log.messages, ElementsAre(HasSubstr("couldn't be saved")));
+}
+
+TEST_F(SaveTest, ASaveDoesNotWaitForAStalledDisk) {
+    PutSave(FileOf(PLAYED_RECORD));
+    // A write to a pipe can't even begin until the pipe has a reader.
+    const fs::path pipe = PathOf(std::string{SAVE} + ".tmp");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::promise<void> saved;
+    auto disk = std::async(std::launch::async, [&, signal = saved.get_future()] {
+        EXPECT_EQ(signal.wait_for(std::chrono::seconds{20}), std::future_status::ready);
+        return open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    });
+    Run([&](Engine&, Scope& scope) {
+        scope.Saves().SaveAndDamp();
+        saved.set_value();
+    });
+    close(disk.get());
 }
 
 TEST_F(SaveTest, DisposalBeforeTheLoadSavesNothing) {
