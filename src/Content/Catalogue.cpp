@@ -10,7 +10,7 @@
 
 namespace fenceline {
 
-void FillCatalogue([[maybe_unused]] FactoryConfig& catalogue) {
+void FillCatalogue(FactoryConfig& catalogue) {
     AddEffectTemplates(catalogue);
 
     AddHudTemplates(catalogue);

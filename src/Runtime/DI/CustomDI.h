@@ -17,9 +17,15 @@ public:
 
     /// Null when nothing is registered as `T`.
     template <class T>
-    T* Resolve() const {
+    T* TryResolve() const {
         const auto found = _dependency.find(TypeOf<T>());
         return found == _dependency.end() ? nullptr : static_cast<T*>(found->second);
+    }
+
+    /// The same, for callers that come late enough in the location's start-up to count on an answer.
+    template <class T>
+    T* Resolve() const {
+        return TryResolve<T>();
     }
 
     void Dispose() override { _dependency.clear(); }

@@ -27,7 +27,7 @@ MainGameModeState::MainGameModeState(IGameStateSwitcher& switcher, IGameContext&
       _targetMover(context.Resolver().Resolve<OverviewCameraTargetMover>()) {
     Transform& cameraTarget = SceneObject::Create("[CAMERA_TARGET]").GetTransform();
     context.Resolver().Resolve<IGameCamera>().SetTrackTarget(cameraTarget);
-    _targetMover.Setup(cameraTarget, [this](const Vector3& targetPos) { return _map->GetBounds(targetPos); });
+    _targetMover.Setup(cameraTarget, std::bind_front(&MainGameModeState::GetMapZoneBounds, this));
 }
 
 void MainGameModeState::OnEnter() {
@@ -46,7 +46,7 @@ void MainGameModeState::OnExit() { _input.InputTouchEvent.Unsubscribe(this); }
 void MainGameModeState::OnInputHandler(const InputData& data) {
     switch (data.Phase) {
     case TouchPhase::Began: OnStart(data.StartPosition); break;
-    case TouchPhase::Moved: _targetMover.OnMove(_camera.ScreenPointToRay(data.EndPosition)); break;
+    case TouchPhase::Moved: OnMove(data); break;
     case TouchPhase::Ended:
     case TouchPhase::Canceled: _targetMover.OnStop(); break;
     case TouchPhase::None:
@@ -65,5 +65,11 @@ void MainGameModeState::OnStart(Vector2 pointer) {
     if (hits.empty() && !_gamePause.IsPaused())
         _targetMover.OnStart(ray);
 }
+
+void MainGameModeState::OnMove(const InputData& data) {
+    _targetMover.OnMove(_camera.ScreenPointToRay(data.EndPosition));
+}
+
+Bounds MainGameModeState::GetMapZoneBounds(const Vector3& targetPos) const { return _map->GetBounds(targetPos); }
 
 } // namespace fenceline

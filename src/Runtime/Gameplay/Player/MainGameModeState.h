@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Geometry.h"
 #include "Engine/Core/Math.h"
 #include "Runtime/Gameplay/Player/GameState.h"
 
@@ -24,6 +25,8 @@ public:
 private:
     void OnInputHandler(const InputData& data);
     void OnStart(Vector2 pointer);
+    void OnMove(const InputData& data);
+    Bounds GetMapZoneBounds(const Vector3& targetPos) const;
 
     IInputService& _input;
     IGamePauseService& _gamePause;

@@ -8,7 +8,7 @@ namespace fenceline {
 
 void GameCheatsService::TryEnableCheats() {
     const auto& debug = _config.Debug;
-    const int startSum = _config.Level.Maps.at(_locationDataService.CurrentLocationIndex()).StartGameSum;
+    const int startSum = _config.Level.Location(_locationDataService.CurrentLocationIndex()).StartGameSum;
     if (debug.IsCheatMoney && _locationDataService.CurrencyAmount() <= startSum)
         _locationDataService.AddCurrencySum(debug.StartMoneyAmount);
     if (debug.IsSkipTutor)

@@ -27,6 +27,7 @@ void DevelopmentPanel::OpenPanelProcess(std::function<void()> onCompleted) {
     SlideToPivot(1).OnComplete([this, onCompleted = std::move(onCompleted)] {
         for (IDevPanel* panel : _panels)
             panel->OnOpen();
+        _authored.container->GetTransform().SetLocalPosition({});
         if (onCompleted)
             onCompleted();
     });

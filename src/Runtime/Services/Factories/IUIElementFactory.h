@@ -23,7 +23,6 @@ class SubmenuUpgradeViewItem;
 class Transform;
 class UpgradeViewItem;
 enum class CurrencyType;
-enum class currencyType;
 
 /// Widgets, windows, list rows and buttons. A widget made without a parent is placed by its caller.
 class IUIElementFactory {

@@ -2,6 +2,7 @@
 
 #include "Runtime/DI/CustomDI.h"
 #include "Runtime/Gameplay/UI/Elements/HudButton.h"
+#include "Runtime/Gameplay/UI/HUD/HudEventMediator.h"
 #include "Runtime/Services/Boosters/View/SpeedUpButton.h"
 
 namespace fenceline {
@@ -13,6 +14,10 @@ void HudButtonsController::OnCreate() {
 
 void HudButtonsController::Init(IObjectResolver& resolver) {
     resolver.Resolve<CustomDI>().Register<IHudButtonsController>(*this);
+
+    auto& menus = resolver.Resolve<IHudMenuEventObserver>();
+    menus.OpenMenuEvent.Subscribe(this, &HudButtonsController::HideAllButtons);
+    menus.CloseAllMenuEvent.Subscribe(this, &HudButtonsController::ShowAllButtons);
 }
 
 void HudButtonsController::Relay(HudButton& button, const Event<>& event) {

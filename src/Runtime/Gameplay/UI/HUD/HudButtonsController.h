@@ -25,6 +25,9 @@ private:
     void OnCreate() override;
     /// Passes on the presses that come while the button is fully shown.
     void Relay(HudButton& button, const Event<>& event);
+    // For a menu that opens, and the last one that closes. The buttons stay in view under a menu.
+    void HideAllButtons() {}
+    void ShowAllButtons() {}
 
     Authored _authored;
 };

@@ -47,7 +47,7 @@ void BattleResultWindowBase::OnInit() {
 }
 
 void BattleResultWindowBase::OnElementsShown() {
-    if (const auto* spawner = Resolver().Resolve<CustomDI>().Resolve<IEnemySpawner>()) {
+    if (const auto* spawner = Resolver().Resolve<CustomDI>().TryResolve<IEnemySpawner>()) {
         StartRoutine(IncreaseCounterWithAnimation(*_authored.waveCounter, 0, spawner->CurrentWaveIndex() + 1));
         StartRoutine(IncreaseCounterWithAnimation(*_authored.killsCounter, 0, spawner->KillCount()));
     }

@@ -77,9 +77,9 @@ IWindow& WindowManager::PopWindow() {
 }
 
 void WindowManager::OnCloseWindow(IWindow& window) {
+    OnCloseWindowEvent.Raise(window);
     RequireCanClose(window);
     PopWindow();
-    OnCloseWindowEvent.Raise(window);
 }
 
 void WindowManager::OnTapOutside() {

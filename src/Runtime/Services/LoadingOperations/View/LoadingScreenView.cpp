@@ -19,9 +19,7 @@ constexpr float WAIT_COMPLETED_TIME = 0.3f;
 } // namespace
 
 Task<> LoadingScreenView::LoadAsync(LoadingQueue operations) {
-    const CancellationToken token = _cts.Renew();
-    if (_authored.loadingAnimation)
-        StartTask(_authored.loadingAnimation->StartAnimationAsync(token));
+    TryStartLoadingAnimation(_cts.Renew());
     SetFill(0);
     _authored.loadingCanvas->SetEnabled(true);
     StartRoutine(UpdateProgressBar());
@@ -30,8 +28,7 @@ Task<> LoadingScreenView::LoadAsync(LoadingQueue operations) {
         co_await operation->Load(std::bind_front(&LoadingScreenView::OnProgressChange, this));
     co_await WaitForProgressBarFill();
 
-    if (_authored.loadingAnimation)
-        _authored.loadingAnimation->Stop();
+    TryStopLoadingAnimation();
     _authored.loadingCanvas->SetEnabled(false);
 }
 
@@ -67,9 +64,23 @@ Task<> LoadingScreenView::WaitForProgressBarFill() {
 }
 
 void LoadingScreenView::SetFill(float fill) {
-    UIProgressBar& bar = *_authored.loadingProgressSlider;
-    bar.SetProgressImmediately(fill);
-    _authored.loadingInfo->SetText(fmt::format("{0}%", RoundToInt(bar.FillProgress() * 100)));
+    _authored.loadingProgressSlider->SetProgressImmediately(fill);
+    SetPercentText();
+}
+
+void LoadingScreenView::SetPercentText() {
+    const float fill = _authored.loadingProgressSlider->FillProgress();
+    _authored.loadingInfo->SetText(fmt::format("{0}%", RoundToInt(fill * 100)));
+}
+
+void LoadingScreenView::TryStartLoadingAnimation(CancellationToken token) {
+    if (_authored.loadingAnimation)
+        StartTask(_authored.loadingAnimation->StartAnimationAsync(std::move(token)));
+}
+
+void LoadingScreenView::TryStopLoadingAnimation() {
+    if (_authored.loadingAnimation)
+        _authored.loadingAnimation->Stop();
 }
 
 } // namespace fenceline

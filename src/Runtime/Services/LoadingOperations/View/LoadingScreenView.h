@@ -36,6 +36,9 @@ private:
     Task<> UpdateProgressBar();
     Task<> WaitForProgressBarFill();
     void SetFill(float fill);
+    void SetPercentText();
+    void TryStartLoadingAnimation(CancellationToken token);
+    void TryStopLoadingAnimation();
 
     static inline LoadingScreenView* _instance = nullptr;
 
