@@ -74,7 +74,7 @@ void AddGate(SceneObject& fence, ModelRenderer& doors, NavObstacle& doorway) {
 UIFastAndSlowProgressBar& AddFenceBar(SceneObject& fence) {
     SceneObject& holder = fence.AddChild("HpBar");
     RectTransform& canvas = Kit::Root(holder, "HpBar", Kit::At(0, 0, 0, 0));
-    holder.GetTransform().SetLocalPosition({0, 3.1f, 0});
+    holder.GetTransform().SetLocalPosition({0, 0.45f, 0}); // On the gate, where it hides nobody.
     holder.GetTransform().SetLocalScale(0.0125f);
     holder.AddComponent<Canvas>({.space = CanvasSpace::World});
     return Kit::HealthBar(canvas, Kit::At(0, 0, 230, 40));

@@ -53,17 +53,17 @@ ModelRenderer& AddModel(SceneObject& parent, std::string_view model, const Vecto
 }
 
 /// The staked-out ground, which takes taps whether it has been bought or not.
-void AddPlot(SceneObject& zone, std::string_view model, const BoxCollider::Authored& tapArea) {
+void AddPlot(SceneObject& zone, std::string_view model, const Skin* skin, const BoxCollider::Authored& tapArea) {
     SceneObject& plot = zone.AddChild("Plot");
     plot.SetLayer(Layer::Interactable);
-    plot.AddComponent<ModelRenderer>(model);
+    plot.AddComponent<ModelRenderer>(model).SetSkin(skin);
     plot.AddComponent<BoxCollider>(tapArea);
     plot.AddComponent<DetectInteractProvider>();
 }
 
-void AddMine(SceneObject& production, const YardLayout::Mine& mine, const ResourceSourceStatsConfig& stats) {
+void AddMine(SceneObject& production, const YardLayout::Mine& mine, const YardLayout& layout) {
     SceneObject& root = production.AddChild(fmt::format("Mine [{}]", EnumName(mine.Resource)), mine.At);
-    AddPlot(root, "yard/mine_plot", MINE_TAP_AREA);
+    AddPlot(root, "yard/mine_plot", layout.PlotSkin, MINE_TAP_AREA);
     ModelRenderer& model = AddModel(root, "yard/mines/" + FileName(mine.Resource));
     root.AddComponent<NavObstacle>({.radius = MINE_OBSTACLE_RADIUS});
     root.AddComponent<ResourceSourceView>(model.GetTransform());
@@ -72,7 +72,7 @@ void AddMine(SceneObject& production, const YardLayout::Mine& mine, const Resour
                                               .widgetPoint = &AddPoint(root, "WidgetPoint", {0, 0.5f, 0}),
                                               .uiAlertOffset = {84, 116},
                                               .infoConfigCollection = &ResourceInfo(),
-                                              .statsConfigCollection = &stats,
+                                              .statsConfigCollection = layout.MineStats,
                                               .isOpenFromStartGame = mine.IsOpen};
     switch (mine.Resource) {
     case MineralResourceType::Iron: root.AddComponent<IronOreMine>(source); break;
@@ -141,13 +141,12 @@ void AddZoneView(SceneObject& zone, ProductType product, const Vector3& tablePos
                                         .views = {{product, &floor}}});
 }
 
-void AddZone(SceneObject& store, SceneObject& production, const YardLayout::Zone& zone,
-             const ProductZoneStatsConfig& stats) {
+void AddZone(SceneObject& store, SceneObject& production, const YardLayout::Zone& zone, const YardLayout& layout) {
     SceneObject& root = store.AddChild(fmt::format("ProductZone [{}]", EnumName(zone.Product)));
     root.GetTransform().SetPosition(zone.At);
     root.SetLayer(Layer::Interactable);
     root.AddComponent<BoxCollider>(ZONE_TAP_AREA);
-    AddPlot(root, "yard/zone_plot", ZONE_TAP_AREA);
+    AddPlot(root, "yard/zone_plot", layout.PlotSkin, ZONE_TAP_AREA);
 
     const Vector3 toTable = RIGHT * (zone.IsMirrored ? -STATION_OFFSET : STATION_OFFSET);
     AddZoneView(root, zone.Product, toTable);
@@ -155,7 +154,7 @@ void AddZone(SceneObject& store, SceneObject& production, const YardLayout::Zone
         {.myProduct = zone.Product,
          .widgetPoint = &AddPoint(root, "WidgetPoint", {0, 0.5f, 0}),
          .infoConfig = &ProductInfo(),
-         .zoneConfig = &stats,
+         .zoneConfig = layout.ZoneStats,
          .obstacle = &root.AddComponent<NavObstacle>({.center = -toTable - FORWARD * 0.15f, .size = {1.6f, 1, 1.6f}}),
          .tables = {&AddTable(root, zone.Product, toTable)},
          .machines = {&AddMachine(production, zone.Product, zone.At - toTable)}});
@@ -190,9 +189,9 @@ void BuildYard(SceneObject& map, const YardLayout& layout) {
     SceneObject& store = map.AddChild("Store", layout.StoreCenter);
 
     for (const YardLayout::Mine& mine : layout.Mines)
-        AddMine(production, mine, *layout.MineStats);
+        AddMine(production, mine, layout);
     for (const YardLayout::Zone& zone : layout.Zones)
-        AddZone(store, production, zone, *layout.ZoneStats);
+        AddZone(store, production, zone, layout);
     AddCounter(store, layout.Counter);
 
     production.AddComponent<ProductionManager>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Rendering/Skin.h"
 #include "Runtime/Data/Configs/ProductZoneStatsConfig.h"
 #include "Runtime/Data/Configs/ResourceSourceStatsConfig.h"
 #include "Runtime/Data/Configs/StoreConfig.h"
@@ -39,6 +40,7 @@ struct YardLayout {
     Vector3 StoreCenter{0, 0, -10};         ///< Idle sellers step back towards it.
     Vector3 SellerSpawnPoint{0, 0, -10.5f}; ///< Hired sellers' boxes stand here.
     bool IsFirstSellerInBox = false;
+    const Skin* PlotSkin = nullptr; ///< Suits the staked-out plots to the ground.
 
     /// The order of both is that of the saved records. The first zone is the player's from the start.
     std::vector<Zone> Zones;
@@ -48,7 +50,7 @@ struct YardLayout {
     void Check(const JsonNode& node) const;
 };
 BOOST_DESCRIBE_STRUCT(YardLayout, (),
-                      (ZoneStats, MineStats, Store, Counter, StoreCenter, SellerSpawnPoint, IsFirstSellerInBox, Zones,
-                       Mines))
+                      (ZoneStats, MineStats, Store, Counter, StoreCenter, SellerSpawnPoint, IsFirstSellerInBox,
+                       PlotSkin, Zones, Mines))
 
 } // namespace fenceline
