@@ -2,7 +2,7 @@
 
 #include "Content/Map/Rotor.h"
 #include "Engine/Core/Random.h"
-#include "Engine/Rendering/ModelPart.h"
+#include "Engine/Rendering/Meshes/ModelPart.h"
 #include "Engine/Rendering/ModelRenderer.h"
 #include "Engine/Rendering/ParticleSystem.h"
 #include "Engine/Rendering/Scenery.h"

@@ -1,7 +1,7 @@
 #include "Engine/Rendering/Camera.h"
 
 #include "Engine/Platform/Screen.h"
-#include "Engine/Rendering/Viewpoint.h"
+#include "Engine/Rendering/Pipeline/Viewpoint.h"
 
 #include <stdexcept>
 

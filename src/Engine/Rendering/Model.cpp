@@ -1,7 +1,7 @@
 #include "Engine/Rendering/Model.h"
 
-#include "Engine/Rendering/Mesh.h"
-#include "Engine/Rendering/ModelPart.h"
+#include "Engine/Rendering/Meshes/Mesh.h"
+#include "Engine/Rendering/Meshes/ModelPart.h"
 
 #include <fmt/core.h>
 

@@ -1,8 +1,8 @@
 #include "Engine/Rendering/ModelIcon.h"
 
 #include "Engine/Rendering/Model.h"
-#include "Engine/Rendering/ModelBatcher.h"
-#include "Engine/Rendering/Rasterize.h"
+#include "Engine/Rendering/Pipeline/ModelBatcher.h"
+#include "Engine/Rendering/Pipeline/Rasterize.h"
 
 namespace fenceline {
 namespace {

@@ -1,18 +1,18 @@
 #include "Engine/Rendering/Renderer.h"
 
+#include "Engine/Core/Extent.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Rendering/Camera.h"
-#include "Engine/Rendering/Extent.h"
-#include "Engine/Rendering/Mesh.h"
+#include "Engine/Rendering/Meshes/Mesh.h"
 #include "Engine/Rendering/ModelRenderer.h"
-#include "Engine/Rendering/ParticleBatcher.h"
 #include "Engine/Rendering/ParticleEffect.h"
 #include "Engine/Rendering/ParticleSystem.h"
+#include "Engine/Rendering/Pipeline/ParticleBatcher.h"
+#include "Engine/Rendering/Pipeline/ShadowBatcher.h"
+#include "Engine/Rendering/Pipeline/WorldTarget.h"
 #include "Engine/Rendering/Scenery.h"
-#include "Engine/Rendering/ShadowBatcher.h"
 #include "Engine/Rendering/TrailRenderer.h"
 #include "Engine/Rendering/Vignette.h"
-#include "Engine/Rendering/WorldTarget.h"
 #include "Engine/UI/CanvasRenderer.h"
 
 #include <GLES3/gl3.h>

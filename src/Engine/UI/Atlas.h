@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Geometry.h"
-#include "Engine/Rendering/Gl.h"
+#include "Engine/Rendering/Pipeline/Gl.h"
 
 #include <unordered_map>
 

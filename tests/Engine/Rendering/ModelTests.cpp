@@ -1,4 +1,4 @@
-#include "Engine/Rendering/Mesh.h"
+#include "Engine/Rendering/Meshes/Mesh.h"
 #include "Engine/Rendering/ModelIcon.h"
 #include "Engine/Rendering/ModelRenderer.h"
 #include "Engine/Rendering/ParticleEffect.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Rendering/Extent.h"
+#include "Engine/Core/Extent.h"
 
 namespace fenceline {
 

@@ -1,6 +1,6 @@
-#include "Engine/Rendering/ModelBatcher.h"
+#include "Engine/Rendering/Pipeline/ModelBatcher.h"
 
-#include "Engine/Rendering/Mesh.h"
+#include "Engine/Rendering/Meshes/Mesh.h"
 #include "Engine/Rendering/Model.h"
 #include "Engine/Rendering/Skin.h"
 

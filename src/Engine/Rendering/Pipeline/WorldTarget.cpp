@@ -1,4 +1,4 @@
-#include "Engine/Rendering/WorldTarget.h"
+#include "Engine/Rendering/Pipeline/WorldTarget.h"
 
 #include <GLES3/gl3.h>
 

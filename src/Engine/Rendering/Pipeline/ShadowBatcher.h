@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Rendering/Gl.h"
-#include "Engine/Rendering/ModelBatcher.h"
+#include "Engine/Rendering/Pipeline/Gl.h"
+#include "Engine/Rendering/Pipeline/ModelBatcher.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
-#include "Engine/Rendering/Surface.h"
+#include "Engine/Rendering/Meshes/Surface.h"
 
 #include "Engine/Core/Random.h"
-#include "Engine/Rendering/ModelPart.h"
+#include "Engine/Rendering/Meshes/ModelPart.h"
 
 #include <glm/gtx/component_wise.hpp>
 #include <glm/gtx/transform.hpp>

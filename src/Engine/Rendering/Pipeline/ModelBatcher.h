@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Rendering/Lighting.h"
-#include "Engine/Rendering/TriangleBatch.h"
-#include "Engine/Rendering/Viewpoint.h"
+#include "Engine/Rendering/Pipeline/TriangleBatch.h"
+#include "Engine/Rendering/Pipeline/Viewpoint.h"
 
 namespace fenceline {
 

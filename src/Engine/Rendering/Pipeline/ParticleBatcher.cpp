@@ -1,8 +1,8 @@
-#include "Engine/Rendering/ParticleBatcher.h"
+#include "Engine/Rendering/Pipeline/ParticleBatcher.h"
 
 #include "Engine/Core/Time.h"
-#include "Engine/Rendering/ParticleSprites.h"
 #include "Engine/Rendering/ParticleSystem.h"
+#include "Engine/Rendering/Pipeline/ParticleSprites.h"
 #include "Engine/Rendering/TrailRenderer.h"
 
 namespace fenceline {

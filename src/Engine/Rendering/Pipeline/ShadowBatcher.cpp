@@ -1,8 +1,8 @@
-#include "Engine/Rendering/ShadowBatcher.h"
+#include "Engine/Rendering/Pipeline/ShadowBatcher.h"
 
-#include "Engine/Rendering/Mesh.h"
+#include "Engine/Rendering/Meshes/Mesh.h"
 #include "Engine/Rendering/Model.h"
-#include "Engine/Rendering/Rasterize.h"
+#include "Engine/Rendering/Pipeline/Rasterize.h"
 
 namespace fenceline {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Color.h"
-#include "Engine/Rendering/Gl.h"
+#include "Engine/Rendering/Pipeline/Gl.h"
 #include "Engine/Rendering/Renderer.h"
 
 #include <optional>

@@ -1,9 +1,9 @@
-#include "Engine/Rendering/Mesh.h"
+#include "Engine/Rendering/Meshes/Mesh.h"
 
-#include "Engine/Rendering/Extent.h"
+#include "Engine/Core/Extent.h"
+#include "Engine/Rendering/Meshes/ModelPart.h"
+#include "Engine/Rendering/Meshes/Surface.h"
 #include "Engine/Rendering/Model.h"
-#include "Engine/Rendering/ModelPart.h"
-#include "Engine/Rendering/Surface.h"
 
 namespace fenceline {
 namespace {

@@ -1,5 +1,5 @@
+#include "Engine/Rendering/Meshes/ModelPart.h"
 #include "Engine/Rendering/Model.h"
-#include "Engine/Rendering/ModelPart.h"
 
 #include <fmt/core.h>
 #include <glm/gtx/transform.hpp>

@@ -1,4 +1,4 @@
-#include "Engine/Rendering/ParticleSprites.h"
+#include "Engine/Rendering/Pipeline/ParticleSprites.h"
 
 namespace fenceline {
 namespace {

@@ -1,4 +1,4 @@
-#include "Engine/Rendering/Gl.h"
+#include "Engine/Rendering/Pipeline/Gl.h"
 
 #include <GLES3/gl3.h>
 
