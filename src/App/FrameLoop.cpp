@@ -1,6 +1,7 @@
 #include "App/FrameLoop.h"
 
 #include "Engine/Audio/Mixer.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Rendering/Renderer.h"
@@ -34,9 +35,15 @@ void WaitForPlayer(Window& window, Renderer& renderer) {
     Mixer::Get().SetSuspended(false);
 }
 
+void PrintIfNotable(std::chrono::duration<float, std::milli> frame) {
+    constexpr std::chrono::milliseconds HITCH{40};
+    if (Time::FrameCount() == 1 || frame > HITCH)
+        Log::Info("frame {} took {:.0f} ms", Time::FrameCount(), frame.count());
+}
+
 } // namespace
 
-void RunFrameLoop(Engine& engine, Window& window) {
+void RunFrameLoop(Engine& engine, Window& window, bool printsTimings) {
     Renderer renderer;
     Clock::time_point previous = Clock::now();
     for (window.PumpEvents(); !window.IsQuitRequested(); window.PumpEvents()) {
@@ -44,6 +51,8 @@ void RunFrameLoop(Engine& engine, Window& window) {
         engine.Step(Seconds{start - std::exchange(previous, start)}.count());
         renderer.Draw();
         window.Present();
+        if (printsTimings)
+            PrintIfNotable(Clock::now() - start);
 
         if (!IsAttended(window)) {
             WaitForPlayer(window, renderer);

@@ -12,7 +12,7 @@
 namespace fenceline {
 namespace {
 
-void Play(const CommonOptions& options) {
+void Play(const CommonOptions& options, bool printsTimings) {
     CheckAssets();
     Window window{{.size = options.size}};
     const std::filesystem::path dataFolder =
@@ -20,7 +20,7 @@ void Play(const CommonOptions& options) {
     Game game{{.engine = {.seed = std::random_device{}(), .dataFolder = dataFolder}}};
     if (!Mixer::Get().OpenSpeakers())
         Log::Warning("there is no sound device, so the game is silent");
-    RunFrameLoop(game.GetEngine(), window);
+    RunFrameLoop(game.GetEngine(), window, printsTimings);
 }
 
 } // namespace
@@ -30,8 +30,10 @@ int main(int argc, char** argv) try {
     CLI::App command{"Fenceline: arm the survivors and hold the fence."};
     fenceline::CommonOptions options;
     options.AddTo(command);
+    bool printsTimings = false;
+    command.add_flag("--timings", printsTimings, "Print the time of the first frame, and of every slow one");
     CLI11_PARSE(command, argc, argv);
-    fenceline::Play(options);
+    fenceline::Play(options, printsTimings);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::cerr << "fenceline: " << error.what() << '\n';

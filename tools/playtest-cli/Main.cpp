@@ -16,7 +16,6 @@ struct Request {
     Playtest::Options playtest;
     std::optional<int> location;
     std::string goal;
-    double giveUp = 7200;
     std::string script;
 
     void AddTo(CLI::App& command) {
@@ -28,14 +27,15 @@ struct Request {
         command.add_option("--player", playtest.player)
             ->check(CLI::IsMember({"idle", "sensible", "monkey", "wayward"}));
         command.add_option("--until", goal, "boot, tutorial, result, wins:N or seconds:S; a script runs after it");
-        command.add_option("--give-up", giveUp, "Seconds of the player's clock");
+        command.add_option("--give-up", playtest.giveUp, "Seconds of the player's clock");
         command.add_option("--horde", playtest.horde, "Keep this many zombies on the field, and the fence standing");
         command.add_flag("--render", playtest.drawsEveryFrame, "Draw every frame offscreen");
         command.add_option("--shots", playtest.shotsFolder, "Write screenshots to this folder");
         command.add_option("--shot-every", playtest.shotEvery, "Seconds")->check(CLI::PositiveNumber);
         command
             .add_option("--script", script,
-                        "wait S, tap X Y, hold X Y S, drag X0 Y0 X1 Y1 S, focus 0|1, shot FILE, state")
+                        "wait S, tap X Y, hold X Y S, drag X0 Y0 X1 Y1 S, focus 0|1, player NAME, until GOAL, "
+                        "location N, shot FILE, state")
             ->check(CLI::ExistingFile | CLI::IsMember({"-"}));
     }
 };
@@ -56,9 +56,9 @@ int Run(Request request) {
     std::string report;
     {
         Playtest playtest{request.playtest};
-        isReached = playtest.RunUntil(request.goal, request.giveUp);
+        isReached = playtest.RunUntil(request.goal);
         if (std::ifstream file{request.script}; !request.script.empty())
-            playtest.RunScript(request.script == "-" ? std::cin : file);
+            isReached &= playtest.RunScript(request.script == "-" ? std::cin : file);
         report = playtest.Report(isReached);
     }
     // Quitting is part of the run: what it logs comes before the last line, and fails it too.

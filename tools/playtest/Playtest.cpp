@@ -1,6 +1,7 @@
 #include "playtest/Playtest.h"
 
 #include "Engine/Platform/Screen.h"
+#include "Runtime/Gameplay/GameStartup.h"
 #include "Runtime/Gameplay/UI/Windows/BattleResultWindows.h"
 #include "Runtime/Gameplay/UI/Windows/WindowManager.h"
 #include "Runtime/Services/Tutorials/ITutorialService.h"
@@ -39,11 +40,11 @@ Playtest::Playtest(const Options& options)
     : _options(options), _session(options.session),
       _player(MakePlayer(options.player, _session, options.session.game.engine.seed)) {}
 
-bool Playtest::RunUntil(const std::string& goal, double giveUpSeconds) {
+bool Playtest::RunUntil(const std::string& goal) {
     const std::function<bool()> isReached = ParseGoal(goal);
     // The game takes up a result only once its window is closed, which the idle player would never do.
     const bool closesResult = goal == "result" && _options.player == "idle";
-    while (!isReached() && _session.Seconds() < giveUpSeconds) {
+    for (const double end = _session.Seconds() + _options.giveUp; !isReached() && _session.Seconds() < end;) {
         if (closesResult)
             CloseResultWindow(_session);
         Step();
@@ -51,8 +52,8 @@ bool Playtest::RunUntil(const std::string& goal, double giveUpSeconds) {
     return isReached();
 }
 
-void Playtest::RunScript(std::istream& script) {
-    for (std::string line; std::getline(script, line);) {
+bool Playtest::RunScript(std::istream& script) {
+    for (std::string line; _isOnCourse && std::getline(script, line);) {
         std::istringstream words{line};
         std::string command;
         if (!(words >> command) || command.starts_with('#'))
@@ -63,6 +64,7 @@ void Playtest::RunScript(std::istream& script) {
             throw std::invalid_argument{fmt::format("script line \"{}\": {}", line, error.what())};
         }
     }
+    return _isOnCourse;
 }
 
 void Playtest::Step() {
@@ -91,6 +93,13 @@ void Playtest::Perform(const Finger::Gesture& gesture) {
         Step();
 }
 
+bool Playtest::SwitchTo(int location) {
+    if (!RunUntil("boot"))
+        return false;
+    _session.Get<GameStartup>().SwitchOnLevel(location);
+    return RunUntil("boot");
+}
+
 std::function<bool()> Playtest::ParseGoal(const std::string& goal) const {
     if (goal == "boot")
         return [this] { return _session.IsBooted(); };
@@ -98,7 +107,7 @@ std::function<bool()> Playtest::ParseGoal(const std::string& goal) const {
         return [this] { return _session.IsPlaying() && _session.Get<ITutorialService>().IsAllTutorialCompleted(); };
     // A result counts once the location that follows it has loaded.
     if (goal == "result")
-        return [this] { return _session.IsBooted() && _tally.Wins() + _tally.Losses() > 0; };
+        return [this, earlier = _tally.Results()] { return _session.IsBooted() && _tally.Results() > earlier; };
 
     std::istringstream amount{goal.substr(goal.find(':') + 1)};
     if (goal.starts_with("wins:"))
@@ -118,6 +127,15 @@ void Playtest::RunCommand(const std::string& command, std::istream& arguments) {
         Perform({NextPoint(arguments), NextPoint(arguments), Next<float>(arguments)});
     } else if (command == "focus") {
         _session.SetFocus(Next<int>(arguments) != 0);
+    } else if (command == "player") {
+        // The last one may have left with the game in the background.
+        _session.SetFocus(true);
+        _options.player = Next<std::string>(arguments);
+        _player = MakePlayer(_options.player, _session, _options.session.game.engine.seed);
+    } else if (command == "until") {
+        _isOnCourse = RunUntil(Next<std::string>(arguments));
+    } else if (command == "location") {
+        _isOnCourse = SwitchTo(Next<int>(arguments));
     } else if (command == "shot") {
         _session.SaveScreenshot(Next<std::string>(arguments));
     } else if (command == "state") {

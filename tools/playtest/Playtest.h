@@ -14,6 +14,7 @@ public:
     struct Options {
         Session::Options session;
         std::string player = "idle";
+        double giveUp = 7200; ///< Seconds of the player's clock that a goal may take.
         int horde = 0;
         bool drawsEveryFrame = false;
         std::filesystem::path shotsFolder; ///< None are taken when it is empty.
@@ -23,9 +24,10 @@ public:
     explicit Playtest(const Options& options);
 
     /// `goal` is boot, tutorial, result, wins:N or seconds:S. False when time is up first.
-    bool RunUntil(const std::string& goal, double giveUpSeconds);
-    /// Lines of wait, tap, hold, drag, focus, shot and state, in the pixels of a screenshot. Throws for any other.
-    void RunScript(std::istream& script);
+    bool RunUntil(const std::string& goal);
+    /// Lines of wait, tap, hold, drag, focus, player, until, location, shot and state, in the pixels of a screenshot.
+    /// Throws for any other. False when it stopped at a goal that wasn't reached.
+    bool RunScript(std::istream& script);
 
     std::string Report(bool isReached) const { return _tally.Report(isReached); }
 
@@ -33,6 +35,7 @@ private:
     void Step();
     void Wait(double seconds);
     void Perform(const Finger::Gesture& gesture);
+    bool SwitchTo(int location);
     std::function<bool()> ParseGoal(const std::string& goal) const;
     void RunCommand(const std::string& command, std::istream& arguments);
 
@@ -41,6 +44,7 @@ private:
     Tally _tally{_session};
     std::unique_ptr<Player> _player;
     int _shots = 0;
+    bool _isOnCourse = true;
 };
 
 } // namespace fenceline

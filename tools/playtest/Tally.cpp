@@ -44,10 +44,10 @@ nlohmann::ordered_json Summarize(const std::map<int, std::int64_t>& frameTimes) 
         {"mean", std::round(total / std::max(frames, 1.0)) / 1000}, {"p99", p99 / 1000.0}, {"max", longest / 1000.0}};
 }
 
-long PeakMemoryMb() {
+double PeakMemoryMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
+    return std::round(static_cast<double>(usage.ru_maxrss) / 1024 * 10) / 10;
 }
 
 } // namespace
@@ -59,6 +59,7 @@ Tally::Tally(Session& session) : _session(session) {
 }
 
 void Tally::AddFrame(double milliseconds) {
+    AddToLoad(milliseconds);
     if (!_session.IsPlaying())
         return;
     if (_session.IsBooted())
@@ -68,6 +69,15 @@ void Tally::AddFrame(double milliseconds) {
     _wave = location.EnemyWaveIndex() + 1;
     _coins = location.CurrencyAmount();
     _tutorialSteps = static_cast<int>(_session.Get<ITutorialDataService>().CompletedTutorials().size());
+}
+
+void Tally::AddToLoad(double milliseconds) {
+    // The frames of the boot scene only wait, for as long as the loading screen is told to.
+    if (Engine::Current().Scenes().Active().Name() == "Boot" || (_session.IsPlaying() && _thisLoad == 0))
+        return;
+    _thisLoad += milliseconds;
+    if (_session.IsPlaying())
+        _longestLoad = std::max(_longestLoad, std::exchange(_thisLoad, 0));
 }
 
 int Tally::Wins() const { return CountReports(PublisherSdk::LevelEvent::Completed); }
@@ -93,6 +103,7 @@ std::string Tally::Report(bool isReached) const {
         {"weaponsFired", _weaponsFired},
         {"digest", fmt::format("{:016x}", Digest())},
         {"frameMs", Summarize(_frameTimes)},
+        {"loadMs", std::round(_longestLoad * 10) / 10},
         {"peakRssMb", PeakMemoryMb()},
     }
         .dump();

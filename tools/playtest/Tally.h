@@ -20,6 +20,7 @@ public:
 
     int Wins() const;
     int Losses() const;
+    int Results() const { return Wins() + Losses(); }
     int TutorialSteps() const { return _tutorialSteps; }
 
     /// One line of JSON.
@@ -27,6 +28,7 @@ public:
 
 private:
     void WatchLocation();
+    void AddToLoad(double milliseconds);
     std::uint64_t Digest() const;
 
     Session& _session;
@@ -44,6 +46,9 @@ private:
 
     /// Frames of play by their time in microseconds: unlike a list, this hardly grows over a long run.
     std::map<int, std::int64_t> _frameTimes;
+    // The work of a load, in milliseconds: all frames from one location's end to the next one's first.
+    double _thisLoad = 0;
+    double _longestLoad = 0;
 };
 
 } // namespace fenceline

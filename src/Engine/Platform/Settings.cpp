@@ -14,7 +14,11 @@ constexpr const char* FILE_NAME = "settings.json";
 } // namespace
 
 Settings::Settings() {
-    DataFiles::Current().Read(FILE_NAME, [this](const std::string& text) { return TryParse(text); });
+    DataFiles::Current().Read(FILE_NAME, [this](const std::string& text) {
+        const std::optional<Values> values = FromText(text);
+        _values = values.value_or(Values{});
+        return values.has_value();
+    });
 }
 
 int Settings::GetInt(std::string_view key, int fallback) const {
@@ -34,33 +38,35 @@ void Settings::SetString(std::string_view key, std::string value) { Set(key, std
 
 void Settings::Flush() const { DataFiles::Current().Flush(); }
 
-bool Settings::TryParse(std::string_view text) {
+std::optional<Settings::Values> Settings::FromText(std::string_view text) {
     const auto object = nlohmann::json::parse(text, nullptr, false);
     if (!object.is_object())
-        return false;
-    decltype(_values) values;
+        return std::nullopt;
+    Values values;
     for (const auto& [key, value] : object.items()) {
         if (value.is_number())
             values[key] = RoundToInt(value.get<double>());
         else if (value.is_string())
             values[key] = value.get<std::string>();
         else
-            return false;
+            return std::nullopt;
     }
-    _values = std::move(values);
-    return true;
+    return values;
+}
+
+std::string Settings::ToText(const Values& values) {
+    auto object = nlohmann::json::object();
+    for (const auto& [name, stored] : values)
+        std::visit([&](const auto& plain) { object[name] = plain; }, stored);
+    return object.dump(4) + "\n";
 }
 
 void Settings::Set(std::string_view key, Value value) {
     if (const auto found = _values.find(key); found != _values.end() && found->second == value)
         return;
     _values[std::string{key}] = std::move(value);
-
-    nlohmann::json object;
-    for (const auto& [name, stored] : _values)
-        std::visit([&](const auto& plain) { object[name] = plain; }, stored);
     // An older spare copy could lack the key that says there is a saved game.
-    DataFiles::Current().Write(FILE_NAME, object.dump(4) + "\n", DataFiles::Spare::SameContents);
+    DataFiles::Current().Write(FILE_NAME, ToText(_values), DataFiles::Spare::SameContents);
 }
 
 } // namespace fenceline

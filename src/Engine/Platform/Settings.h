@@ -14,6 +14,9 @@ namespace fenceline {
 /// A change is written in the background; setting the value that a key already has costs nothing.
 class Settings final : public EngineSystem {
 public:
+    using Value = std::variant<int, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
     Settings();
 
     static Settings& Current() { return Engine::System<Settings>(); }
@@ -27,13 +30,14 @@ public:
     /// Waits until every change is on the disk.
     void Flush() const;
 
-private:
-    using Value = std::variant<int, std::string>;
+    /// The file's format. Any bytes may be offered; those that aren't settings give nothing.
+    static std::optional<Values> FromText(std::string_view text);
+    static std::string ToText(const Values& values);
 
-    bool TryParse(std::string_view text);
+private:
     void Set(std::string_view key, Value value);
 
-    std::map<std::string, Value, std::less<>> _values;
+    Values _values;
 };
 
 } // namespace fenceline

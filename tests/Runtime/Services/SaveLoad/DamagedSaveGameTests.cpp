@@ -1,8 +1,15 @@
+#include "Engine/Core/EnumNames.h"
+#include "Engine/Core/Random.h"
 #include "Runtime/Gameplay/ProductionSystem/ResourceSource/ResourceSourceBase.h"
 #include "Runtime/Gameplay/Store/IStoreInfo.h"
 #include "Runtime/Gameplay/Store/Zones/ProductZone.h"
+#include "Runtime/Services/SaveLoad/Migrations/SaveRepair.h"
+#include "Runtime/Services/SaveLoad/Repository/IRepository.h"
 #include "Support/GameTest.h"
 #include "Support/LogCapture.h"
+#include "playtest/Players/Player.h"
+
+#include <nlohmann/json.hpp>
 
 namespace fenceline {
 namespace {
@@ -27,6 +34,57 @@ TEST_F(DamagedSaveGameTest, AbsurdNumbersComeBackWithinTheMapsLimits) {
     EXPECT_EQ(GetInLocation<IStoreInfo>().SellerCount(), GetInLocation<IStoreInfo>().MaxSellerCount());
     for (const UpgradableZoneBase* zone : FindAll<UpgradableZoneBase>())
         EXPECT_EQ(zone->CurrentLevel(), zone->MaxLevelUp());
+}
+
+/// Changes about one value in four: to an extreme, to null, or for a list to another length.
+void Damage(nlohmann::json& value, RandomGenerator& random) {
+    static const std::vector<double> EXTREMES{-1e38, -1, 0, 1e-30, 0.5, 3, 49, 999, 1e6, 2147483647, 1e38};
+    if (value.is_structured())
+        for (nlohmann::json& member : value)
+            Damage(member, random);
+    if (random.Value() > 0.25f)
+        return;
+    if (value.is_number())
+        value = EXTREMES[random.NextBits() % EXTREMES.size()];
+    else if (value.is_boolean())
+        value = !value.get<bool>();
+    else if (value.is_array() && !value.empty() && random.Value() < 0.5f)
+        value = nlohmann::json(static_cast<std::size_t>(random.Range(0, 12)), value.back());
+    else if (random.Value() < 0.1f)
+        value = nullptr;
+}
+
+TEST_F(DamagedSaveGameTest, WhateverTheRepairLetsThroughCanBePlayed) {
+    const LevelConfig level = LoadMainConfig().Level;
+    RandomGenerator random;
+    const auto playSensibly = [this](double seconds) {
+        const std::unique_ptr<Player> player = MakePlayer("sensible", *session, 1);
+        for (; session->Seconds() < seconds; Step())
+            player->Act();
+    };
+    options.framesPerSecond = 20;
+    for (int location = 0; location < level.LocationCount(); ++location) {
+        GameStateData rich = SaveAtLocation(location);
+        rich.Locations[location].Currency = 1'000'000;
+        ModifierValues& modifiers = rich.Locations[location].GlobalBoosterData.ModifierCollection.emplace();
+        for (const UpgradeModifierType type : EnumValues<UpgradeModifierType>())
+            modifiers[type] = {0.1f, 0.1f};
+        Start(rich);
+        playSensibly(60);
+        const auto played = nlohmann::json::parse(ToJsonText(Get<IRepository>().GetData<GameStateData>()));
+
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            nlohmann::json damaged = played;
+            Damage(damaged["Locations"], random);
+            Damage(damaged["Upgrades"], random);
+            SCOPED_TRACE(damaged.dump());
+            GameStateData save;
+            ASSERT_NE(FromJsonText(damaged.dump(), save), ReadResult::Unreadable);
+            RepairRecord(save, level);
+            Start(save);
+            playSensibly(40);
+        }
+    }
 }
 
 } // namespace

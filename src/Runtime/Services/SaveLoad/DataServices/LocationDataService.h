@@ -21,6 +21,7 @@ public:
     void AddCurrencySum(int sum) override;
     void ResetMoney() override { Current().Currency = 0; }
     void SetCurrencyInFlight(int sum) override { _currencyInFlight = sum; }
+    int CurrencyInFlight() const { return _currencyInFlight; }
 
     void IncreaseWaveIndex() override { ++Current().EnemyWaveIndex; }
     void SetWaveCheckPoint(int waveIndex) override { Current().LastWaveCheckPoint = waveIndex; }
