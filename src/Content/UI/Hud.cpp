@@ -113,8 +113,8 @@ void AddGameplayScreen(RectTransform& canvas) {
     RectTransform& panels = screen.AddChild("Panels");
     panels.Object().AddComponent<SafeAreaTopResizer>({.rootCanvas = &canvas.GetTransform()});
     parts.battleFieldStateView = &AddBattlePanel(panels);
-    parts.questViewController = &AddQuestCard(panels);
     parts.skillViewController = &AddSkillColumn(panels);
+    parts.questViewController = &AddQuestCard(panels);
     parts.hudButtonController = &AddHudButtons(panels);
     parts.localBoosterViewController = &panels.Object().AddComponent<LocalBoosterViewController>();
     UIButton& settingsButton = IconButton(panels, "SettingsButton", "gear", HudLayout::SETTINGS);

@@ -21,7 +21,7 @@ constexpr float HAND_SCALE = 0.4f;
 /// The hole is cut out of the rim too, which leaves a golden edge.
 CutOut& AddCutOut(RectTransform& mask, std::string name, float cornerRadius, std::string_view rim) {
     RectTransform& hole = mask.AddChild(std::move(name), At(0, 0, 300, 300));
-    hole.AddChild("Rim", Placement::Fill(Edges::All(-10)))
+    hole.AddChild("Rim", Placement::Fill(Edges::All(-16)))
         .Object()
         .AddComponent<Image>({.sprite = Art(rim), .color = Theme::GOLD});
     return hole.Object().AddComponent<CutOut>({.cornerRadius = cornerRadius});
@@ -55,6 +55,7 @@ TutorialPointer& AddPointer(RectTransform& screen) {
     RectTransform& flipRoot = scaled.AddChild("FlipRoot", {});
 
     SceneObject& ring = Icon(flipRoot, "ui/ring", At(0, 0, 300, 300), Theme::GOLD).Object();
+    ring.SetName("Ring");
     SceneObject& wavingHand = AddHand(flipRoot);
     Tweens::LocalMove(wavingHand.GetTransform(), {90, -130, 0}, 0.4f)
         .SetEase(Ease::InOutSine)

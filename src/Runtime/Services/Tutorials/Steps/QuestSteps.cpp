@@ -59,7 +59,7 @@ Task<> GetQuestRewardStep::Execute(CancellationToken token) {
 
     Transform& card = Get<ITutorGameplayScreen>().GetQuestViewController().QuestViewItemContainer();
     stage.Lift(card);
-    stage.PointAtScreen([&card] { return card.Position(); }, {0, -100});
+    stage.PointAtScreen([&card] { return card.Position(); }, {0, 100});
     co_await stage.WaitForPlayerAsync(0.5f, [&] { return !quests.IsHasCompletedQuest(); }, token);
     stage.Restore();
     co_await Delay(1, token);
