@@ -12,6 +12,11 @@ void NavAgent::SetDestination(const Vector3& destination) {
     _needsRoute = true;
 }
 
+bool NavAgent::HasPath() const {
+    const Vector3 way = _destination - GetTransform().Position();
+    return _hasDestination && Speed() > 0 && std::hypot(way.x, way.z) > StoppingDistance();
+}
+
 void NavAgent::Warp(const Vector3& position) {
     GetTransform().SetPosition(NavMesh::SamplePosition(position, Crowd::SNAP_DISTANCE).value_or(position));
     Halt();

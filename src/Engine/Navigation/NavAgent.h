@@ -42,6 +42,8 @@ public:
     /// destination costs nothing. Disabling the agent makes it forget where it was going.
     void SetDestination(const Vector3& destination);
 
+    /// It is meant to be walking, and is not yet within its stopping distance.
+    bool HasPath() const;
     /// Puts the object on the nearest walkable ground, at rest. Works on a disabled agent too.
     void Warp(const Vector3& position);
 

@@ -39,7 +39,7 @@ void CharacterBase::OnCreate() {
     _collider = &Object().GetComponent<CapsuleCollider>();
     _highlighters = Object().FindAllInChildren<SkinnedMeshRendererHighlighter>();
     _defaultProductHolder = &CharacterProductHolder::Find(Object(), ProductHolderType::Default);
-    _hp.ChangeValueDetailEvent.Subscribe(this, [this] { SetActiveHpBar(!_hp.IsMax()); });
+    _hp.ChangeValueDetailEvent.Subscribe(this, [this] { OnChangeHp(); });
     _characterAnimator->OnActionCompletedEvent.Subscribe(this, [this](AnimationActionType type) {
         if (_isRunning)
             OnAnimationActionComplete(type);
@@ -64,6 +64,7 @@ void CharacterBase::InitBase(IObjectResolver& resolver) {
     _engine->Prepare();
     _view->Prepare();
     SetEnableCollider(true);
+    _workProgress = 0; // Work that its last life left unfinished.
     _brain->Reset();
     _updateService->AddUpdate(*this);
     resolver.Resolve<IUIBinder>().BindCharacterWithUI(*this);
@@ -92,20 +93,28 @@ void CharacterBase::OnUpdate() {
     if (!_isRunning)
         return;
     _view->OnUpdate();
-    if (_isCanHoldItem)
-        _characterAnimator->HoldItem(_defaultProductHolder->IsHasProduct() ? 1 : 0);
+    UpdateHoldItemState();
     UpdateAnimSpeedPrm();
     RotateBody();
     _brain->OnUpdate();
 }
 
+void CharacterBase::UpdateHoldItemState() {
+    if (_isCanHoldItem)
+        _characterAnimator->HoldItem(_defaultProductHolder->IsHasProduct() ? 1 : 0);
+}
+
 void CharacterBase::UpdateAnimSpeedPrm() {
     const float speed = _engine->SpeedNormValue();
     _characterAnimator->SetNormSpeedPrm(speed);
-    if (speed == 0)
-        return _characterAnimator->SetMovingPrm(0, 0);
-    const Vector3 motion = glm::conjugate(_view->LookDirection()) * Normalized(_engine->Velocity()) * speed;
+    const Vector3 motion = GetMovingValues(speed);
     _characterAnimator->SetMovingPrm(motion.z, motion.x);
+}
+
+Vector3 CharacterBase::GetMovingValues(float normSpeed) const {
+    if (normSpeed == 0)
+        return {};
+    return glm::conjugate(_view->LookDirection()) * Normalized(_engine->Velocity()) * normSpeed;
 }
 
 void CharacterBase::RotateBody() {
@@ -182,8 +191,22 @@ void CharacterBase::SetActiveHpBar(bool isActive) {
     CharacterChangeHpEvent.Raise(*this, _hp.LastChange());
 }
 
+void CharacterBase::ShowCraftedProductView() {
+    _isHasCraftedProduct = true;
+    UpdateStateView();
+}
+
+void CharacterBase::HideCraftedProductView() {
+    _isHasCraftedProduct = false;
+    UpdateStateView();
+}
+
 IProductView& CharacterBase::CreateProduct(ProductType product) {
     return _itemGenerator->CreateProduct(product, _defaultProductHolder->Origin());
+}
+
+MineralResource& CharacterBase::CreateResource(MineralResourceType resource) {
+    return _itemGenerator->SpawnMineralResource(_defaultProductHolder->Origin(), resource);
 }
 
 Vector3 CharacterBase::DropForce(const Transform& item) { return AddDirectionSpread(item.Right() + UP, 0.1f) * 200.0f; }

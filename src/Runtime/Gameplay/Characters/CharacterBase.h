@@ -23,8 +23,10 @@ class IItemGenerator;
 class IProductView;
 class ITarget;
 class IUpdateService;
+class MineralResource;
 class SkinnedMeshRendererHighlighter;
 class UnitEngine;
+enum class MineralResourceType;
 
 /// What miners, sellers, survivors and zombies share: legs, a body, a hand, health, a status widget and a brain.
 ///
@@ -81,6 +83,9 @@ public:
     bool IsShowHpBar() const final { return _isShowHpBar; }
 
 protected:
+    /// Seconds that a dropped weapon lies on the ground.
+    static constexpr float DROPPED_WEAPON_TIME = 2;
+
     CharacterBase(Transform& widgetPoint, const AnimComponents& animationComponent);
 
     /// An override calls this first.
@@ -101,10 +106,13 @@ protected:
     void HighlightEnable(bool isActive);
     void SetActiveHpBar(bool isActive);
     void UpdateStateView() { CharacterUpdateStatusEvent.Raise(*this); }
+    void ShowCraftedProductView();
+    void HideCraftedProductView();
     /// Sinks it out of sight.
     Task<> MoveBodyUnderground(CancellationToken token, float duration);
-    /// At the default hand slot, but not yet in it.
+    /// Both at the default hand slot, but not yet in it.
     IProductView& CreateProduct(ProductType product);
+    MineralResource& CreateResource(MineralResourceType resource);
     /// The push with which something that it held flies off to the side.
     static Vector3 DropForce(const Transform& item);
     Vector3 HipPosition() const;
@@ -129,7 +137,11 @@ private:
     /// A look target nearer than this doesn't turn the body.
     static constexpr float MIN_TARGET_DIST = 0.01f;
 
+    void OnChangeHp() { SetActiveHpBar(!_hp.IsMax()); }
+    void UpdateHoldItemState();
     void UpdateAnimSpeedPrm();
+    /// Its walk as the body sees it: x to the right and z ahead, `normSpeed` long.
+    Vector3 GetMovingValues(float normSpeed) const;
     void RotateBody();
 
     Transform& _widgetPoint;

@@ -24,6 +24,7 @@ public:
     virtual void HideMyOrderView() = 0;
     virtual void ShowMyOrderView() = 0;
 
+    /// After every hit, and when it is taken off the field. `IsAlive` says whether it is still a customer.
     Event<ICustomer&> OnDieOrStunEvent;
 };
 

@@ -49,14 +49,10 @@ Task<> Miner::GetNewOrderAsync(CancellationToken token) {
         co_await Delay(POLL_INTERVAL, token);
 }
 
-MineralResource& Miner::CreateResource() {
-    return _itemGenerator->SpawnMineralResource(_defaultProductHolder->Origin(), _targetResource);
-}
-
 // Neither of these two tells the status widget, whose bubble is for products.
 void Miner::AddResource(MineralResourceType resource) {
     _targetResource = resource;
-    MineralResource& item = CreateResource();
+    MineralResource& item = CreateResource(_targetResource);
     item.PlayCreateAnim();
     _defaultProductHolder->SetProduct(item);
     _isHasCraftedProduct = true;
@@ -66,7 +62,7 @@ MineralResource& Miner::DropResource() {
     const Quaternion rotation = _defaultProductHolder->CurrentItemRotation();
     _defaultProductHolder->ReclaimProduct();
     _isHasCraftedProduct = false;
-    MineralResource& item = CreateResource();
+    MineralResource& item = CreateResource(_targetResource);
     item.SetRotation(rotation);
     return item;
 }

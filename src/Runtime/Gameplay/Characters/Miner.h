@@ -39,6 +39,8 @@ public:
 
     /// What it last had in its hand.
     MineralResourceType TargetResource() const { return _targetResource; }
+    /// A miner never carries a product, so this stays at the first one.
+    ProductType TargetProduct() const { return _targetProduct; }
     void AddResource(MineralResourceType resource) override;
     /// Empties its hand, and answers a loose item in the same pose.
     MineralResource& DropResource();
@@ -56,7 +58,6 @@ private:
     std::unique_ptr<CharacterFSMBase> CreateBrain(IObjectResolver& resolver) override;
     void OnReclaim() override;
     void OnAnimationActionComplete(AnimationActionType type) override;
-    MineralResource& CreateResource();
 
     ParticleSystem& _sleepVFX;
     CharacterToolViewController* _toolViewController = nullptr;
@@ -64,6 +65,7 @@ private:
     IProductionOrderService* _orderService = nullptr;
     std::shared_ptr<ResourceOrder> _currentOrder;
     MineralResourceType _targetResource{};
+    ProductType _targetProduct{};
 };
 
 } // namespace fenceline

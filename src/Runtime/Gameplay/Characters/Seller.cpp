@@ -33,11 +33,11 @@ void Seller::OnReclaim() {
     ReturnToPool();
 }
 
-float Seller::ReceiveOrderTime() const { return BoostedTime(_sellerConfig.BaseReceiveOrderTime); }
+float Seller::ReceiveOrderTime() const { return CalculateTimeWithBoosters(_sellerConfig.BaseReceiveOrderTime); }
 
-float Seller::PurchaseProductTime() const { return BoostedTime(_sellerConfig.BasePurchaseProductTime); }
+float Seller::PurchaseProductTime() const { return CalculateTimeWithBoosters(_sellerConfig.BasePurchaseProductTime); }
 
-float Seller::CraftProductTime() const { return BoostedTime(_sellerConfig.BaseCraftProductTime); }
+float Seller::CraftProductTime() const { return CalculateTimeWithBoosters(_sellerConfig.BaseCraftProductTime); }
 
 void Seller::TakeProduct(ProductType product) {
     _deliveryProducts.push_back(product);
@@ -49,14 +49,12 @@ void Seller::TakeProcessOrder(const ProcessedOrder& order) { Carry(order.Product
 void Seller::Carry(ProductType product) {
     _defaultProductHolder->SetProduct(CreateProduct(product));
     _carriedProduct = product;
-    _isHasCraftedProduct = true;
-    UpdateStateView();
+    ShowCraftedProductView();
 }
 
 void Seller::ResetProduct() {
     _deliveryProducts.clear();
-    _isHasCraftedProduct = false;
-    UpdateStateView();
+    HideCraftedProductView();
     _defaultProductHolder->ReclaimProduct();
 }
 
@@ -70,7 +68,7 @@ ISeller* Seller::DetectOtherSellerInPosition(const Vector3& position, float radi
 }
 
 void Seller::ReceiveMsg(SceneObject&, std::string_view msg) {
-    if (msg != MOVE_ASIDE || _engine->IsMove())
+    if (msg != MOVE_ASIDE || _engine->HasPath())
         return;
     const Vector3 position = GetTransform().Position();
     if (const auto aside = NavMesh::SamplePosition(position - Facing(), 2))

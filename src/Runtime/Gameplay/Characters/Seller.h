@@ -34,6 +34,7 @@ public:
     void Run(IStoreInfo& store);
 
     IStoreInfo& Store() const { return *_store; }
+    float CalculateTimeWithBoosters(float baseTime) const { return BoostedTime(baseTime); }
     float ReceiveOrderTime() const override;
     float PurchaseProductTime() const override;
     float CraftProductTime() const override;

@@ -91,6 +91,8 @@ void Survivor::Left() {
 
 void Survivor::OnReclaim() {
     HumanCharacter::OnReclaim();
+    // A customer slot would otherwise stay taken, and come to serve this survivor's next life.
+    OnDieOrStunEvent.Raise(*this);
     _killCts.Reset();
     ResetTarget(*this);
     ResetAllProducts();

@@ -152,7 +152,9 @@ private:
     bool Holds(WeaponType type) const;
     void Equip(ProductType product);
     void TryDropWeapon();
+    void DropProduct(ProductType product, const Transform& from);
     void UpdateWeaponState();
+    void TryWeaponAim(bool isLugging);
     void TurnAboutWeapon(const Vector3& target);
 
     void PlayVfx(VFXType type, const Vector3& position) const;

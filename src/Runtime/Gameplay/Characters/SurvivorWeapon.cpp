@@ -18,7 +18,6 @@ using namespace Vector3Extensions;
 
 namespace {
 
-constexpr float DROPPED_WEAPON_TIME = 2;
 /// Degrees per second.
 constexpr float MINIGUN_TURN_SPEED = 120;
 
@@ -72,11 +71,15 @@ void Survivor::CheckMyWeapon() {
 void Survivor::TryDropWeapon() {
     if (!_weapon)
         return;
-    IProductView& dropped = CreateProduct(_weapon->Product());
-    dropped.SetPosition(_weapon->MyPosition());
-    dropped.StartAutoReclaimProcess(DROPPED_WEAPON_TIME);
-    dropped.Drop(DropForce(_weapon->GetTransform()));
+    DropProduct(_weapon->Product(), _weapon->GetTransform());
     ResetAllProducts();
+}
+
+void Survivor::DropProduct(ProductType product, const Transform& from) {
+    IProductView& dropped = CreateProduct(product);
+    dropped.SetPosition(from.Position());
+    dropped.StartAutoReclaimProcess(DROPPED_WEAPON_TIME);
+    dropped.Drop(DropForce(from));
 }
 
 void Survivor::ResetAllProducts() {
@@ -87,17 +90,14 @@ void Survivor::ResetAllProducts() {
 
 void Survivor::UpdateWeaponState() {
     const bool isMoving = _engine->IsMove();
-    const bool isAiming = _weapon && ProductExtensions::IsFireWeapon(_weapon->Product());
     const bool isLugging = isMoving && Holds(WeaponType::MINIGUN);
-    _viewProvider.SetWeaponAim(isAiming && !isLugging ? 1 : 0);
+    TryWeaponAim(isLugging);
     _characterAnimator->SetIsGun(Holds(WeaponType::GUN));
     _characterAnimator->SetIsShotgun(_weapon && IsHeldLikeShotgun(_weapon->GetWeaponType()));
     _characterAnimator->SetCarryMachineGunState(isLugging);
     if (!_weapon)
         return;
 
-    if (isAiming)
-        _viewProvider.SetHandTargetByWeaponType(_weapon->GetWeaponType());
     _weapon->OnUpdate();
     if (isMoving)
         _weapon->Restore();
@@ -105,6 +105,13 @@ void Survivor::UpdateWeaponState() {
         _weapon->Prepare();
     if (Holds(WeaponType::MINIGUN))
         _viewProvider.RotateFireWeaponTargetBetweenHands(isMoving);
+}
+
+void Survivor::TryWeaponAim(bool isLugging) {
+    const bool hasFireWeapon = _weapon && ProductExtensions::IsFireWeapon(_weapon->Product());
+    _viewProvider.SetWeaponAim(hasFireWeapon && !isLugging ? 1 : 0);
+    if (hasFireWeapon)
+        _viewProvider.SetHandTargetByWeaponType(_weapon->GetWeaponType());
 }
 
 /// The minigun stays on its stand, and the gunner shuffles round it.

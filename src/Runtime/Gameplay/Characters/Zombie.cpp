@@ -139,10 +139,15 @@ float Zombie::SqAttackDistance() const {
 
 void Zombie::Attack(const Vector3& targetPosition) {
     _isActiveAttack = true;
-    _lastTargetPosition = targetPosition;
-    if (!_weapon)
+    if (_weapon)
+        WeaponAttack(targetPosition);
+    else
         _characterAnimator->AttackMeleeRandom();
-    else if (_weaponType == SimpleWeaponType::STONE)
+}
+
+void Zombie::WeaponAttack(const Vector3& targetPosition) {
+    _lastTargetPosition = targetPosition;
+    if (_weaponType == SimpleWeaponType::STONE)
         _characterAnimator->AttackThrowing();
     else
         _characterAnimator->AttackSticks();

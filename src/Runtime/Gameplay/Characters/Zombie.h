@@ -121,12 +121,15 @@ private:
 
     SimpleWeaponBase& CreateWeapon();
     void SetWeapon(SimpleWeaponBase* weapon);
+    void WeaponAttack(const Vector3& targetPosition);
     void DropWeapon();
 
     void DieFalling();
     void DieBreaking();
     Task<> LeaveRemainsAsync(CancellationToken token);
     void LeaveRemains();
+    void SpawnDieVfx(float heightAboveHips) const;
+    void SpawnBloodVfx() const;
     Task<> SinkAsync(CancellationToken token);
 
     const ZombieUnitConfig& _warriorConfig;

@@ -19,7 +19,6 @@ constexpr float DEFAULT_CRITICAL_CHANCE = 0.1f;
 constexpr float BLEED_INTERVAL = 0.5f;
 constexpr float FALL_TIME = 0.5f;
 constexpr float SINK_TIME = 3;
-constexpr float DROPPED_WEAPON_TIME = 2;
 
 } // namespace
 
@@ -78,18 +77,18 @@ void Zombie::DropWeapon() {
 }
 
 void Zombie::DieFalling() {
+    DieEvent.Raise(*this);
     // The animation's last event starts the sinking.
     _characterAnimator->SetRndDie();
     AudioManager::Instance().PlayZombieDeath();
     StartTask(LeaveRemainsAsync(_killCts.Token()));
-    DieEvent.Raise(*this);
 }
 
 void Zombie::DieBreaking() {
+    DieEvent.Raise(*this);
     LeaveRemains();
     AudioManager::Instance().PlayZombieSquash();
     _bodyDestructor->Destruct([this] { Reclaim(); });
-    DieEvent.Raise(*this);
 }
 
 Task<> Zombie::LeaveRemainsAsync(CancellationToken token) {
@@ -98,10 +97,16 @@ Task<> Zombie::LeaveRemainsAsync(CancellationToken token) {
 }
 
 void Zombie::LeaveRemains() {
-    _vfxSpawner->PlayAnyVfx(VFXType::ZombieDeath, HipPosition() + UP, nullptr);
-    _vfxSpawner->PlayAnyVfx(VFXType::BloodPoolGreen, BloodPoolPosition(), nullptr);
+    SpawnDieVfx(1);
+    SpawnBloodVfx();
     SetActiveHpBar(false);
 }
+
+void Zombie::SpawnDieVfx(float heightAboveHips) const {
+    _vfxSpawner->PlayAnyVfx(VFXType::ZombieDeath, HipPosition() + UP * heightAboveHips, nullptr);
+}
+
+void Zombie::SpawnBloodVfx() const { _vfxSpawner->PlayAnyVfx(VFXType::BloodPoolGreen, BloodPoolPosition(), nullptr); }
 
 Task<> Zombie::SinkAsync(CancellationToken token) {
     _animationComponent.Animator->SetEnabled(false);

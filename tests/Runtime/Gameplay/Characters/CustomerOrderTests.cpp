@@ -2,8 +2,10 @@
 #include "Content/Yard/YardAssets.h"
 #include "Engine/UI/Image.h"
 #include "Runtime/Data/Configs/ProductZoneInfoConfig.h"
+#include "Runtime/Gameplay/BattleField/Targeting/ISurvivorWorldTargetInfo.h"
 #include "Runtime/Gameplay/Characters/CharacterTest.h"
 #include "Runtime/Gameplay/Characters/FSM/Seller/SellerStates.h"
+#include "Runtime/Gameplay/Characters/FSM/Survivor/SurvivorStates.h"
 #include "Runtime/Gameplay/Items/Weapon/WeaponBase.h"
 #include "Runtime/Gameplay/Store/Customers/IOrderSlot.h"
 #include "Runtime/Gameplay/Store/IStoreInfo.h"
@@ -82,6 +84,64 @@ TEST_F(CustomerOrderTest, ACustomerWhoDiesFreesItsSlotAndItsSeller) {
     EXPECT_TRUE(std::ranges::all_of(GetInLocation<IStoreInfo>().CustomerSlots(), &IOrderSlot::IsEmpty));
     EXPECT_TRUE(PlayUntilIn<SellerWaitState>(Find<Seller>()));
     EXPECT_FALSE(Find<Seller>().IsHasCraftedProduct());
+}
+
+TEST_F(CustomerOrderTest, ACustomerWhoIsBittenFreesItsSlot) {
+    StartSaved();
+    Survivor& survivor = SpawnSurvivor({3, 0, -3});
+    ASSERT_TRUE(PlayUntil([&] { return survivor.IsShowCustomerOrder(); }));
+
+    survivor.SetImmortal(false);
+    survivor.ApplySpecialDamage(SpecialAttackType::TurningIntoZombies, 1);
+    Step(2);
+    EXPECT_TRUE(std::ranges::all_of(GetInLocation<IStoreInfo>().CustomerSlots(), &IOrderSlot::IsEmpty));
+
+    GetInLocation<IEnemySpawner>().ReclaimAll();
+    const Survivor& next = SpawnSurvivor({3, 0, -3});
+    EXPECT_TRUE(PlayUntil([&] { return next.IsHasAmmo(); }));
+}
+
+TEST_F(CustomerOrderTest, ASellerBoundForAnEmptyTableTurnsToOneThatIsStocked) {
+    layout.Zones[1].Product = ProductType::Gun;
+    StartSaved();
+    const auto& tables = GetInLocation<IStoreInfo>().CraftTables();
+    ASSERT_TRUE(PlayUntil([&] { return std::ranges::all_of(tables, &ICraftProductTable::IsReadyToCraft); }, 120));
+    const Survivor& survivor = SpawnSurvivor({3, 0, -3});
+    ASSERT_TRUE(PlayUntil([&] { return !tables[0]->IsFree(); }));
+
+    tables[1]->AddProduct();
+    ASSERT_TRUE(PlayUntil([&] { return !tables[1]->IsFree(); }, 1.5f));
+    EXPECT_TRUE(tables[0]->IsFree());
+    EXPECT_TRUE(PlayUntil([&] { return survivor.IsHasAmmo(); }, 20));
+}
+
+TEST_F(CustomerOrderTest, ASellerMovesAsideOnlyWhenItHasNowhereToGo) {
+    StartSaved();
+    Seller& seller = Find<Seller>();
+    const Transform& body = seller.GetTransform();
+    const Vector3 errand{0, 0, -13};
+    seller.MoveTo(errand, errand);
+    seller.ReceiveMsg(seller.Object(), Seller::MOVE_ASIDE);
+    ASSERT_TRUE(PlayUntil([&] { return seller.IsNearPoint(errand); }, 10));
+    Play(1);
+
+    const Vector3 behind = body.Position() - seller.Facing();
+    seller.ReceiveMsg(seller.Object(), Seller::MOVE_ASIDE);
+    EXPECT_TRUE(PlayUntil([&] { return seller.IsNearPoint(behind); }, 2));
+}
+
+TEST_F(CustomerOrderTest, AStunnedSurvivorStandsAndOneSentOffLeavesTheField) {
+    StartSaved();
+    const Survivor& survivor = SpawnSurvivor({3, 0, -3});
+    Play(0.3f);
+    survivor.FSM().SwitchState<SurvivorStunnedState>();
+    Play(1);
+    EXPECT_EQ(survivor.Velocity(), Vector3{});
+
+    survivor.FSM().SwitchState<SurvivorLeftBattleFieldState>();
+    ASSERT_TRUE(PlayUntilPooled(survivor, 30));
+    EXPECT_THAT(GetInLocation<ISurvivorWorldTargetInfo>().SurvivorTargets(), testing::IsEmpty());
+    EXPECT_TRUE(std::ranges::all_of(GetInLocation<IStoreInfo>().CustomerSlots(), &IOrderSlot::IsEmpty));
 }
 
 } // namespace

@@ -123,6 +123,21 @@ TEST_F(ZombieTest, HuntsASurvivorOnTheFieldAndReturnsToTheFenceWhenItIsGone) {
     EXPECT_TRUE(PlayUntilIn<ZombieAttackMainTargetState>(zombie, 6));
 }
 
+TEST_F(ZombieTest, WandersToASpotInTheBaseAndRestsThere) {
+    StartSaved();
+    const Vector3 start{0, 0, -3};
+    const Zombie& zombie = SpawnDummy(start);
+    zombie.FSM().SwitchState<ZombieStunnedState>();
+    ASSERT_TRUE(PlayUntilIn<ZombieWaitState>(zombie, 0.1f));
+
+    for (int stroll = 0; stroll < 5; ++stroll) {
+        zombie.FSM().SwitchState<ZombieWanderState>();
+        ASSERT_TRUE(PlayUntilIn<ZombieWaitState>(zombie));
+        EXPECT_LT(zombie.MyPosition().z, 0);
+    }
+    EXPECT_GT(glm::distance(zombie.MyPosition(), start), 1);
+}
+
 } // namespace
 
 } // namespace fenceline

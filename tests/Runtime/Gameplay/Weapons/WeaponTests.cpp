@@ -334,5 +334,56 @@ TEST_F(ShootingRange, BlowLandsOnAllInReachAndBiteOnOne) {
     EXPECT_EQ(survivors[0]->bites + survivors[1]->bites, 1);
 }
 
+TEST_F(ShootingRange, UpgradesChangeTheStatsOfTheirOwnWeaponOnly) {
+    upgrades.bought = {{UpgradeModifierType::GUN_ATTACK_SPEED, -0.25f},
+                       {UpgradeModifierType::AXE_ADD_AMMO, 3},
+                       {UpgradeModifierType::MACHINE_ADD_AMMO, 10.9f}};
+    for (const WeaponType type : EnumValues<WeaponType>()) {
+        SCOPED_TRACE(EnumName(type));
+        const WeaponBase& weapon = Take(type);
+        const int extraAmmo = type == WeaponType::AXE ? 3 : type == WeaponType::MACHINE ? 10 : 0;
+        EXPECT_EQ(weapon.Ammo(), weapon.StatsBase().MaxAmmunition + extraAmmo);
+        EXPECT_EQ(weapon.CurrentStats().Cooldown, weapon.StatsBase().Cooldown - (type == WeaponType::GUN ? 0.25f : 0));
+    }
+}
+
+TEST_F(ShootingRange, RadiusUpgradesReachABystander) {
+    for (const auto& [type, upgrade] : {std::pair{WeaponType::GRENADE, UpgradeModifierType::GRENADE_ADD_EXP_RADIUS},
+                                        {WeaponType::GRENADE_LAUNCHER, UpgradeModifierType::RPG_ADD_EXP_RADIUS},
+                                        {WeaponType::SAW_THROWER, UpgradeModifierType::SAW_ADD_PROJECTILE_RADIUS}}) {
+        SCOPED_TRACE(EnumName(type));
+        Dummy& target = Dummy::At({0, 0, 6});
+        const Dummy& bystander = Dummy::At({6, 0, 6});
+        for (const float bought : {0.0f, 6.0f}) {
+            upgrades.bought = {{upgrade, bought}};
+            Fire(Take(type), target);
+            Play(5);
+            EXPECT_EQ(bystander.hits.size(), bought > 0 ? 1u : 0u);
+        }
+        target.Object().Destroy();
+        bystander.Object().Destroy();
+        Step();
+    }
+}
+
+TEST_F(ShootingRange, MolotovUpgradeKeepsTheGroundBurning) {
+    upgrades.bought[UpgradeModifierType::MOLOTOV_ADD_FIRE_DURATION] = 4;
+    Dummy& target = Dummy::At({0, 0, 6});
+    Fire(Take(WeaponType::MOLOTOV_COCKTAIL), target);
+    ASSERT_TRUE(PlayUntil([&] { return target.burn > 0; }, 5));
+    Play(WeaponsConfig::Get().MolotovFire.FireDuration + 2);
+    target.burn = 0;
+    EXPECT_TRUE(PlayUntil([&] { return target.burn > 0; }, 1));
+}
+
+TEST_F(ShootingRange, PiercingArrowHitsItsTargetEvenInLongFrames) {
+    upgrades.bought[UpgradeModifierType::CROSSBOW_MULTI_DAMAGE_ARROW] = 1;
+    Dummy& target = Dummy::At({0, 0, 6});
+    Fire(Take(WeaponType::CROSSBOW), target);
+    for (int frame = 0; frame < 15; ++frame)
+        engine.Step(0.1f);
+    EXPECT_THAT(target.hits, ElementsAre(1));
+}
+
 } // namespace
 } // namespace fenceline

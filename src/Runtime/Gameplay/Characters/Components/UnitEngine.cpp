@@ -54,6 +54,8 @@ Vector3 UnitEngine::Velocity() const { return _agent->IsEnabled() ? _agent->Velo
 
 bool UnitEngine::IsMove() const { return SqrLength(Velocity()) > MIN_MOVE_SPEED * MIN_MOVE_SPEED; }
 
+bool UnitEngine::HasPath() const { return _agent->HasPath(); }
+
 bool UnitEngine::IsOnGround() const { return _agent->IsOnNavMesh(); }
 
 bool UnitEngine::IsPointFree(const Vector3& point, NavPath& path) const {

@@ -26,6 +26,8 @@ public:
     float Radius() const;
     Vector3 Velocity() const;
     bool IsMove() const;
+    /// It has somewhere to go, even if it has yet to set off or is held up.
+    bool HasPath() const;
     bool IsOnGround() const;
     /// Whether it could walk to `point` in a straight line. `path` is only scratch space.
     bool IsPointFree(const Vector3& point, NavPath& path) const;

@@ -3,6 +3,7 @@
 #include "Runtime/Gameplay/Characters/FSM/State.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace fenceline {
@@ -15,6 +16,8 @@ public:
     /// The first is where the brain begins.
     const std::vector<std::unique_ptr<State>>& AllStates() const { return _states; }
 
+    /// States have no names; `IsIn` tells them apart.
+    static std::string_view CurrentStateName() { return "NONE"; }
     template <class T>
     bool IsIn() const {
         return dynamic_cast<const T*>(_currentState) != nullptr;

@@ -6,6 +6,7 @@ namespace fenceline {
 
 class IObjectResolver;
 class State;
+struct InputData;
 
 class IStateSwitcher {
 public:
@@ -33,6 +34,8 @@ public:
 class State : public Owner {
 public:
     virtual void OnEnter() {}
+    /// For a state that the player steers. No character has one, and no brain passes touches on.
+    virtual void OnInput(const InputData&) {}
     virtual void OnUpdate() {}
     virtual void OnExit() {}
 

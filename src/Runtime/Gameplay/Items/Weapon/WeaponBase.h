@@ -62,6 +62,8 @@ protected:
     explicit WeaponBase(const Authored& authored);
 
     virtual void OnPerformAttack(const Vector3& /*targetPosition*/) {}
+    /// For a kind that is handed its target with the shot. The homing kinds read `CurrentTarget` instead.
+    virtual void OnPerformAttack(ITarget& /*target*/) {}
 
     void SpendClip() { --_currentHealth; }
     /// Null once the target has gone back to its pool.

@@ -13,7 +13,9 @@ struct WeaponSound {
 class WeaponSoundPlayer : public IWeaponSoundPlayer {
 public:
     const SoundClip* PlayingClip() const { return _sound.playingClip; }
+    void SetPlayingClip(const SoundClip* clip) { _sound.playingClip = clip; }
     AudioSource* GetAudioSource() const { return _sound.audioSource; }
+    void SetAudioSource(AudioSource* source) { _sound.audioSource = source; }
 
     /// Once, over earlier sounds, and to its end even when the object goes back to its pool.
     void PlaySound(const SoundClip* clip) final;

@@ -12,6 +12,7 @@ struct WeaponStats {
     float Cooldown = 1;      ///< Seconds between attacks.
     int FireSourceCount = 1; ///< The shotgun's pellets.
 
+    WeaponStats Copy() const { return *this; }
     void Check(const JsonNode& node) const;
 };
 BOOST_DESCRIBE_STRUCT(WeaponStats, (), (MaxAmmunition, AttackRange, Cooldown, FireSourceCount))

@@ -26,7 +26,7 @@ float WeaponStatsModifierService::GetCurrentDamage(WeaponType weaponType) const 
 }
 
 WeaponStats WeaponStatsModifierService::TryModifierWeapon(const WeaponBase& weapon) const {
-    WeaponStats stats = weapon.StatsBase();
+    WeaponStats stats = weapon.StatsBase().Copy();
     switch (weapon.GetWeaponType()) {
     case WeaponType::GUN: Modify(stats.Cooldown, UpgradeModifierType::GUN_ATTACK_SPEED); break;
     case WeaponType::SHOTGUN: Modify(stats.FireSourceCount, UpgradeModifierType::SHOTGUN_ADD_FIRE_BULLET); break;

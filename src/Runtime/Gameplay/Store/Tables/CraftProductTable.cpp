@@ -77,11 +77,13 @@ Task<ProductAmount> CraftProductTable::CraftProduct(ISeller& seller, Cancellatio
     _isReadyToCraft = false;
 
     co_await WaitUntil([this] { return IsHasProducts(); }, token);
-    ReserveProduct();
-    co_await WaitUntil(isSellerHere, token);
+    {
+        ReserveProduct();
+        const ScopeGuard reservation{[this] { ResetReserveProduct(); }};
+        co_await WaitUntil(isSellerHere, token);
+    }
 
     ResetCurrentSeller();
-    ResetReserveProduct();
     GetProduct();
     co_return ProductAmount{Product(), 1};
 }

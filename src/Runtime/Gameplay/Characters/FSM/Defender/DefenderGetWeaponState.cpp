@@ -17,7 +17,7 @@ void DefenderGetWeaponState::OnEnter() {
     if (TryStartGetWeapon())
         return;
     _isWaitProductStoreState = true;
-    _unit.Store().ProductDeliveryOnPointEvent.Subscribe(this, [this] { TryStartGetWeapon(); });
+    _unit.Store().ProductDeliveryOnPointEvent.Subscribe(this, [this] { OnDeliveryProduct(); });
     StartProcess(MoveToFreeWaitPointAsync(_moveToWaitPointCts.Renew()));
 }
 

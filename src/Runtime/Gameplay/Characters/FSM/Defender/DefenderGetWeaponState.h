@@ -18,6 +18,8 @@ private:
     bool TryStartGetWeapon();
     Task<> GetWeaponProcessAsync(IReceiveProductPoint& point);
     Task<> MoveToFreeWaitPointAsync(CancellationToken token);
+    /// The store chooses the point, which need not be the one just stocked.
+    void OnDeliveryProduct() { TryStartGetWeapon(); }
     void StopWaiting();
 
     CancellationSource _moveToWaitPointCts;

@@ -51,13 +51,17 @@ Task<> SellerOrderProcessingState::WaitWithDelayAsync() {
 Task<> SellerOrderProcessingState::CraftProductAsync(CancellationToken token) {
     // A table whose machine still lacks resources sends the seller away empty-handed, so it asks until one doesn't.
     for (ProductAmount crafted; crafted.Count == 0;) {
-        co_await WaitUntil([this] { return FindFreeCraftTable() != nullptr; }, token);
-        _targetTable = FindFreeCraftTable();
+        _targetTable = co_await FindFreeCraftTableAsync(token);
         _unit.MoveTo(_targetTable->SlotPosition(), _targetTable->MyOrigin());
         crafted = co_await _targetTable->CraftProduct(_unit, token);
     }
     _unit.TakeProcessOrder(*_unit.GetProcessedOrder());
     SwitchState<SellerProductSaleState>();
+}
+
+Task<ICraftProductTable*> SellerOrderProcessingState::FindFreeCraftTableAsync(CancellationToken token) const {
+    co_await WaitUntil([this] { return FindFreeCraftTable() != nullptr; }, token);
+    co_return FindFreeCraftTable();
 }
 
 ICraftProductTable* SellerOrderProcessingState::FindFreeCraftTable() const {

@@ -20,6 +20,7 @@ private:
     ProductType OrderedProduct() const;
     Task<> WaitWithDelayAsync();
     Task<> CraftProductAsync(CancellationToken token);
+    Task<ICraftProductTable*> FindFreeCraftTableAsync(CancellationToken token) const;
     /// The free table of the ordered product that has most lying on it.
     ICraftProductTable* FindFreeCraftTable() const;
     void LeaveTable();

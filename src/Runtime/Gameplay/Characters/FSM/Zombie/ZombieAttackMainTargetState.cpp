@@ -1,7 +1,6 @@
 #include "Runtime/Gameplay/Characters/FSM/Zombie/ZombieAttackMainTargetState.h"
 
 #include "Runtime/Gameplay/BattleField/Targeting/IMainTarget.h"
-#include "Runtime/Gameplay/Characters/FSM/Zombie/ZombieHuntState.h"
 #include "Runtime/Gameplay/Characters/Util/Timers.h"
 #include "Runtime/Gameplay/Characters/Zombie.h"
 #include "Runtime/Util/Extensions/TimeExtensions.h"
@@ -45,7 +44,7 @@ void ZombieAttackMainTargetState::OnUpdate() {
 
     const float sqDistance = GetSqrDistanceXZ(_unit.MyPosition(), _mainTargetPos);
     if (sqDistance > Zombie::MAX_DIST_TO_MAIN_TARGET && _unit.IsDetectHumanTarget())
-        return SwitchState<ZombieHuntState>();
+        return Hunt();
     if (_isFindPoint)
         return;
 

@@ -29,10 +29,18 @@ void ZombieState::WaitLong() {
     SwitchState<ZombieWaitState>();
 }
 
+void ZombieState::Hunt() { SwitchState<ZombieHuntState>(); }
+
+void ZombieState::AttackMainTarget() { SwitchState<ZombieAttackMainTargetState>(); }
+
+void ZombieState::Wander() { SwitchState<ZombieWanderState>(); }
+
+void ZombieState::Die() { SwitchState<ZombieDieState>(); }
+
 bool ZombieState::TryDie() {
     if (_unit.IsAlive())
         return false;
-    SwitchState<ZombieDieState>();
+    Die();
     return true;
 }
 
@@ -54,13 +62,13 @@ void ZombieWaitState::OnUpdate() {
     if (TryDie() || _unit.IsManualControl())
         return;
     if (TimeExtensions::IsTimeEnd(_detectTargetTimer, DETECT_INTERVAL) && _unit.IsDetectHumanTarget())
-        return SwitchState<ZombieHuntState>();
+        return Hunt();
     if (CountDown(_timer))
         return;
     if (_unit.MainTarget().IsAlive())
-        SwitchState<ZombieAttackMainTargetState>();
+        AttackMainTarget();
     else
-        SwitchState<ZombieWanderState>();
+        Wander();
 }
 
 void ZombieWanderState::OnEnter() { StartProcess(FindPointAsync()); }
@@ -75,7 +83,7 @@ void ZombieWanderState::OnUpdate() {
     if (TryDie() || !_targetPoint)
         return;
     if (_unit.IsDetectHumanTarget())
-        SwitchState<ZombieHuntState>();
+        Hunt();
     else if (GetSqrDistanceXZ(*_targetPoint, _unit.MyPosition()) <= STOP_DISTANCE_TO_POINT * STOP_DISTANCE_TO_POINT)
         WaitLong();
 }

@@ -15,8 +15,14 @@ public:
     using UnitState::UnitState;
 
 protected:
+    // The transitions.
     void WaitShort();
     void WaitLong();
+    void Hunt();
+    void AttackMainTarget();
+    void Wander();
+    void Die();
+
     /// Switches to the die state if the zombie is dead, and says so.
     bool TryDie();
     void LookAlongMotion();

@@ -12,6 +12,7 @@ struct FireZoneStats {
     float Radius = 1;
     float FireDuration = 1; ///< Seconds.
 
+    FireZoneStats Copy() const { return *this; }
     void Check(const JsonNode& node) const;
 };
 BOOST_DESCRIBE_STRUCT(FireZoneStats, (), (Damage, FireDamagePerSecond, Radius, FireDuration))
@@ -20,6 +21,7 @@ struct ExplosionZoneStats {
     float ExplosionDelay = 1; ///< Seconds from the last contact to the blast.
     float ExplosionRadius = 2;
 
+    ExplosionZoneStats Copy() const { return *this; }
     void Check(const JsonNode& node) const;
 };
 BOOST_DESCRIBE_STRUCT(ExplosionZoneStats, (), (ExplosionDelay, ExplosionRadius))

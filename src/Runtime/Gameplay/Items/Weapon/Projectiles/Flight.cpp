@@ -19,7 +19,7 @@ void PiercingFlight::Begin(const Vector3& start, const Vector3& end, float speed
     _target = target;
     _victims.clear();
     _isApproaching = true;
-    _isHitCheckDue = false;
+    _isHitCheckDue = true;
 }
 
 bool PiercingFlight::Approach(Transform& projectile) {

@@ -29,7 +29,8 @@ public:
     /// This frame's distance.
     float Stride() const;
 
-    /// True on every second call, which halves the queries.
+    /// True on every second call, which halves the queries. The first counts: an arrow makes it at its target, and is
+    /// past that by the second when frames are long.
     bool IsHitCheckDue() { return std::exchange(_isHitCheckDue, !_isHitCheckDue); }
     /// False for someone already hit on this flight. The first hit ends the homing.
     bool TryHit(IDamageable& victim);

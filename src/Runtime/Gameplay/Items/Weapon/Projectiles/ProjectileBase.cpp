@@ -32,13 +32,13 @@ void ProjectileBase::OnCollisionEnter(const Collision& collision) {
     if (auto* damageable = collision.other.Object().FindComponent<IDamageable>()) {
         if (!_authored.isNotDamageableProjectile)
             OnTargetCollision(collision, *damageable);
-        if (_authored.disposeType == ProjectileDisposeType::OnTargetCollision)
+        if (DisposeType() == ProjectileDisposeType::OnTargetCollision)
             Dispose();
     } else {
         OnOtherCollision(collision);
     }
     OnAnyCollision(collision);
-    if (_authored.disposeType == ProjectileDisposeType::OnAnyCollision)
+    if (DisposeType() == ProjectileDisposeType::OnAnyCollision)
         Dispose();
 }
 

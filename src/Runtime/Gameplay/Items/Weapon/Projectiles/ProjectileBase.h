@@ -39,6 +39,7 @@ public:
     void SetDamageMultiplier(float multiplier) final { _damageMultiplier = multiplier; }
     void SetEnableTrigger(bool isTrigger) { _collider->SetTrigger(isTrigger); }
 
+    ProjectileDisposeType DisposeType() const { return _authored.disposeType; }
     /// From then on it ignores its contacts.
     bool IsDisposed() const { return _isDisposed; }
     void DisposeEnable() { _isDisposed = true; }
