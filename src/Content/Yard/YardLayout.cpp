@@ -25,9 +25,14 @@ void YardLayout::Check(const JsonNode& node) const {
         Require(info && !info->ResourcesForManufacturing.empty(), node, "Zones",
                 fmt::format("has {}, for which there is no recipe", product));
 
-        for (const auto& need : info->ResourcesForManufacturing)
+        for (const auto& need : info->ResourcesForManufacturing) {
             Require(FindFirst(Mines, &Mine::Resource, need.Resource), node, "Mines",
                     fmt::format("lacks {}, which {} is made of", EnumName(need.Resource), product));
+            Require(FindFirst(info->ResourcesForManufacturing, &ManufacturingRequiredResources::Resource,
+                              need.Resource) == &need,
+                    node, "Zones",
+                    fmt::format("has {}, whose recipe names {} twice", product, EnumName(need.Resource)));
+        }
     }
 }
 

@@ -20,18 +20,27 @@ void SetBarValue(UIFastAndSlowProgressBar& bar, const HealthChange& hp) {
 } // namespace
 
 void BattleFieldStateViewPanel::BindData(IFenceViewModel& fence) {
-    fence.CharacterChangeHpEvent.Subscribe(
-        this, [this](IFenceViewModel&, HealthChange hp) { SetBarValue(*_authored.humanHPBar, hp); });
+    fence.CharacterChangeHpEvent.Subscribe(this, &BattleFieldStateViewPanel::OnFenceUpdateState);
 }
 
 void BattleFieldStateViewPanel::BindData(IEvilSourceViewModel& evilSource) {
-    evilSource.CharacterChangeHpEvent.Subscribe(
-        this, [this](IEvilSourceViewModel&, HealthChange hp) { SetBarValue(*_authored.enemyHPBar, hp); });
+    evilSource.CharacterChangeHpEvent.Subscribe(this, &BattleFieldStateViewPanel::OnEvilUpdateState);
 }
 
 void BattleFieldStateViewPanel::BindData(IBattleFieldViewModel& battleField) {
-    battleField.OnSendMsgEvent.Subscribe(
-        this, [this](IBattleFieldViewModel&, std::string_view message) { _authored.battleFieldMsg->SetText(message); });
+    battleField.OnSendMsgEvent.Subscribe(this, &BattleFieldStateViewPanel::OnShowMsg);
+}
+
+void BattleFieldStateViewPanel::OnFenceUpdateState(IFenceViewModel&, HealthChange hp) const {
+    SetBarValue(*_authored.humanHPBar, hp);
+}
+
+void BattleFieldStateViewPanel::OnEvilUpdateState(IEvilSourceViewModel&, HealthChange hp) const {
+    SetBarValue(*_authored.enemyHPBar, hp);
+}
+
+void BattleFieldStateViewPanel::OnShowMsg(IBattleFieldViewModel&, std::string_view message) const {
+    _authored.battleFieldMsg->SetText(message);
 }
 
 } // namespace fenceline

@@ -119,8 +119,7 @@ Task<> EnemyWaveSpawner::RunWaveAsync(CancellationToken token) {
 
     _newWaveTimer = _config.NewWaveTimeout;
     StartWaveEvent.Raise(*this, CurrentWaveIndex());
-    co_await SpawnWaveAsync(IsLastWave() ? _allWaves.back()
-                                         : _allWaves.at(static_cast<std::size_t>(CurrentWaveIndex())));
+    co_await SpawnWaveAsync(SetupNewWave());
     co_await WaitUntil([this] { return IsFieldClear() || _newWaveTimer <= 0; }, token);
     EndWaveEvent.Raise(*this, CurrentWaveIndex());
 }
@@ -134,6 +133,10 @@ Task<> EnemyWaveSpawner::SpawnWaveAsync(const EnemyWave& wave) {
     for (const EnemyWaveFrame& frame : wave.Frames)
         groups.push_back(_spawnProcesses.emplace_back(frame, spawn).Run());
     return WhenAll(std::move(groups));
+}
+
+const EnemyWave& EnemyWaveSpawner::SetupNewWave() const {
+    return IsLastWave() ? _allWaves.back() : _allWaves.at(static_cast<std::size_t>(CurrentWaveIndex()));
 }
 
 // A saved index may lie past the end.

@@ -61,6 +61,7 @@ private:
     Task<> RunWavesAsync(CancellationToken token);
     Task<> RunWaveAsync(CancellationToken token);
     Task<> SpawnWaveAsync(const EnemyWave& wave);
+    const EnemyWave& SetupNewWave() const;
     bool IsLastWave() const;
     bool IsFieldClear() const { return _zombies.empty() && _arriving.empty(); }
 

@@ -17,6 +17,7 @@ public:
 
     /// Ends one interval after the last zombie.
     Task<> Run();
+    void Dispose() { _processCts.Cancel(); }
 
 private:
     EnemyWaveFrame _frameData;

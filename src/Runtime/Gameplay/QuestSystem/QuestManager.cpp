@@ -107,10 +107,8 @@ void QuestManager::FinishQuest() {
 }
 
 void QuestManager::ClearCurrentWorker() {
-    if (const std::unique_ptr<QuestWorkerBase> worker = std::move(_currentQuestWorker)) {
-        worker->Stop();
-        worker->OnClear();
-    }
+    if (const std::unique_ptr<QuestWorkerBase> worker = std::move(_currentQuestWorker))
+        worker->Dispose();
 }
 
 QuestViewData QuestManager::ViewData() const {

@@ -30,6 +30,8 @@ public:
 
     void Init() override;
     void Run() override;
+    /// Starts the line without waiting for the tutorial.
+    void OnStart() { TryRunQuests(); }
     void Clear() override;
     void Dispose() override { Clear(); }
 

@@ -31,7 +31,7 @@ void SkillSystem::Init() {
     _skillConfig = &_configService.GetCurrentMapConfig().Skill;
     _locationDataService.RegisterSkillDataWorker(*this);
     _isCanShow = _tutorialService.IsTutorCompleted<UseMissileSkillStep>();
-    _statsService.ChangeCurrencyAmountEvent.Subscribe(this, &SkillSystem::Redraw);
+    _statsService.ChangeCurrencyAmountEvent.Subscribe(this, &SkillSystem::OnChangeCurrency);
     _upgradeItemService.UpgradeProcessSuccessEvent.Subscribe(this, &SkillSystem::OnUpgradeItem);
     _uiBinder.BindSkillsWithUI(*this);
     _isActiveSynchronization = true;

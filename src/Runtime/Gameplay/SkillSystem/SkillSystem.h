@@ -56,6 +56,8 @@ private:
     Task<> StartProcessAsync(CancellationToken token);
     Task<> TryRecalculateCooldownAsync();
     void CountDown();
+    /// The skip's price changes colour with the balance.
+    void OnChangeCurrency() { Redraw(); }
     void OnAimed(bool isFired);
     void OnUpgradeItem(IUpgradeItemService&, const UpgradeItemBase& item);
     void Redraw() { SkillsUpdateStateEvent.Raise(*this); }

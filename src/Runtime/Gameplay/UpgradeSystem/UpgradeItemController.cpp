@@ -28,6 +28,12 @@ void UpgradeItemController::Init() {
     Refresh();
 }
 
+void UpgradeItemController::Dispose() {
+    _statsService.ChangeCurrencyAmountEvent.Unsubscribe(this);
+    if (_hudButtonController)
+        _hudButtonController->PressUpgradeMenuButtonEvent.Unsubscribe(this);
+}
+
 void UpgradeItemController::SetData(const std::optional<std::vector<int>>& availableItems) {
     _availableUpgrades = availableItems.value_or(std::vector<int>{});
     if (availableItems)

@@ -25,6 +25,8 @@ public:
 
     void Init() override;
     void Clear() override { _isActive = false; }
+    /// Stops following the wallet and the HUD's button, which otherwise lasts as long as the scope.
+    void Dispose();
     bool IsAvailableUpgradeWithID(int id) const override;
     /// Has the item applied, bought or not.
     void UpgradeProcess(const UpgradeItemBase& item) { UpgradeProcessSuccessEvent.Raise(*this, item); }

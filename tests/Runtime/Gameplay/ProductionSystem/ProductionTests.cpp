@@ -2,6 +2,7 @@
 
 #include "Content/Yard/YardTemplates.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Navigation/NavMesh.h"
 #include "Runtime/Gameplay/Characters/Miner.h"
 #include "Runtime/Gameplay/Characters/Seller.h"
 #include "Runtime/Gameplay/ProductionSystem/Factory/ProductionMachine.h"
@@ -11,10 +12,15 @@
 #include "Runtime/Gameplay/ProductionSystem/ProductionManager.h"
 #include "Runtime/Gameplay/ProductionSystem/ResourceSource/OilDerrick.h"
 #include "Runtime/Gameplay/ProductionSystem/Resources/MineralResource.h"
+#include "Runtime/Gameplay/Store/Dispensing/ProductDispensingPoint.h"
 #include "Runtime/Gameplay/Store/StoreController.h"
 #include "Runtime/Gameplay/Store/Tables/CraftProductTable.h"
 #include "Runtime/Gameplay/Store/Zones/ProductZone.h"
+#include "Runtime/Gameplay/UpgradeSystem/UpgradeItemController.h"
 #include "Runtime/Services/Spawner/IItemGenerator.h"
+#include "Runtime/Util/Extensions/Vector3Extensions.h"
+
+#include <set>
 
 namespace fenceline {
 
@@ -218,6 +224,60 @@ TEST_P(LongShiftTest, EveryZoneAndWorkerKeepsGoingForHalfAnHour) {
 
 // Short of sellers, short of miners, and with machines that order ahead.
 INSTANTIATE_TEST_SUITE_P(Crews, LongShiftTest, testing::Values(Crew{3, 1, 0}, Crew{2, 3, 0}, Crew{5, 3, 2}));
+
+class ShippedYardTest : public GameTest, public testing::WithParamInterface<int> {};
+
+// Hired workers' boxes are obstacles, and the player is free to leave them standing.
+TEST_P(ShippedYardTest, EveryZoneProducesAmongUnopenedBoxes) {
+    KeepThePeace();
+    Configure([](MainConfig& config) {
+        config.Level.Maps.at(static_cast<std::size_t>(GetParam())).SurvivorSpawner.BaseSurvivorCount = 0;
+    });
+    options.framesPerSecond = 20;
+    StartAt(GetParam());
+    const std::size_t zoneCount = FindAll<ProductZone>().size();
+
+    GameStateData save = SaveAtLocation(GetParam());
+    LocationData& saved = save.Locations[GetParam()];
+    saved.StoreData = {.SellersCount = 2, .SellersInBoxCount = 1};
+    saved.StoreData.Zones.assign(zoneCount, {.Level = 1, .IsOpened = true, .TableStatus = {3}});
+    saved.ProductionData.Mines.assign(FindAll<ResourceSourceBase>().size(), {.Level = 1, .IsOpened = true});
+    saved.ProductionData.Miner.Miners = 3;
+    Start(save);
+    BuyMinerUpgrade hire;
+    hire.Value = 6;
+    Get<UpgradeItemController>().UpgradeProcess(hire);
+    Play(1);
+
+    const Miner& miner = Find<Miner>();
+    NavPath path;
+    for (const ResourceSourceBase* mine : FindAll<ResourceSourceBase>()) {
+        for (const Transform* point : mine->GetTransform().Children()) {
+            if (!point->Object().Name().starts_with("WORK_POINT"))
+                continue;
+            ASSERT_TRUE(NavMesh::CalculatePath(Find<StoreController>().MyCenter(), point->Position(), path));
+            EXPECT_LT(Vector3Extensions::GetSqrDistanceXZ(path.corners.back(), point->Position()),
+                      miner.StopDistance() * miner.StopDistance())
+                << point->Object().Name() << " of " << mine->Object().Name();
+        }
+    }
+
+    Owner listener;
+    std::set<ProductType> delivered;
+    GetInLocation<IStoreInfo>().ProductDeliveryOnPointEvent.Subscribe(
+        &listener, [&](IStoreInfo&, ProductType product, IReceiveProductPoint&) { delivered.insert(product); });
+    const std::vector<ProductDispensingPoint*> counter = FindAll<ProductDispensingPoint>();
+    const auto hasEveryZoneDelivered = [&] {
+        std::ranges::for_each(counter, &ProductDispensingPoint::TestTakeProduct);
+        return delivered.size() == zoneCount;
+    };
+    for (int round = 0; round < 5; ++round) {
+        delivered.clear();
+        ASSERT_TRUE(PlayUntil(hasEveryZoneDelivered, 240)) << "round " << round;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locations, ShippedYardTest, testing::Range(0, 5));
 
 } // namespace
 

@@ -64,9 +64,14 @@ void ProductionMachine::Prepare(ICraftProductTable& productTable) {
 void ProductionMachine::Run(bool /*isRunImmediately*/) {
     if (_isStarted)
         return;
-    _isStarted = _isRunning = true;
+    _isRunning = true;
     _view->Show(_productTable->MyOrigin());
+    TryRunProcess();
+}
+
+void ProductionMachine::TryRunProcess() {
     _collider->SetEnabled(true);
+    _isStarted = true;
     OnChangeProductionProcess();
     StartTask(GenerateFirstOrdersAsync(_runCts.Renew()));
     OnRunningEvent.Raise(*this);
@@ -112,9 +117,13 @@ std::vector<MineralResourceType> ProductionMachine::RequiredResourceSourceForSta
     return missing;
 }
 
+bool ProductionMachine::IsAllRequiredResourceSourceAvailable() const {
+    return std::ranges::all_of(
+        _requiredResource, [this](const ResourceAmount& need) { return _productionInfo->IsMineOpened(need.Resource); });
+}
+
 Task<> ProductionMachine::GenerateFirstOrdersAsync(CancellationToken token) {
-    const auto isMined = [this](const ResourceAmount& need) { return _productionInfo->IsMineOpened(need.Resource); };
-    while (!std::ranges::all_of(_requiredResource, isMined))
+    while (!IsAllRequiredResourceSourceAvailable())
         co_await Delay(POLL_TIME, token);
 
     for (int order = 0; order <= AdditionalResourceSpace(); ++order)
@@ -153,7 +162,7 @@ void ProductionMachine::AddResource(MineralResource& resource) {
 
 void ProductionMachine::MoveConveyer() {
     for (ConveyerMoveProcess& move : _moveProcessCollection) {
-        const float step = Time::DeltaTime() * CalculateSpeedWithBoosters(CONVEYER_SPEED);
+        const float step = Time::DeltaTime() * CalculateSpeedWithBoosters(ConveyerSpeed());
         const Vector3 position = MoveTowards(move.Resource->MyPosition(), move.Points.back(), step);
         move.Resource->SetPosition(position);
         if (position != move.Points.back())
@@ -209,6 +218,10 @@ void ProductionMachine::TryQueueCraft() {
     if (_goAhead == GoAhead::Owed)
         _goAhead = GoAhead::Honoured;
 
+    AddResourceToProduction();
+}
+
+void ProductionMachine::AddResourceToProduction() {
     _view->PlayAnimationWork();
     const float craftTime = _productTable->CraftTime();
     _productionProcesses.push_back({.Product = MyProduct(), .FullTime = craftTime, .Timer = craftTime});

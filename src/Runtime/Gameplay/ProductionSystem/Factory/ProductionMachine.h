@@ -28,7 +28,7 @@ class ProductionMachine final : public Component,
                                 public ILocalBoosterEntity {
 public:
     /// World units per second.
-    static constexpr float CONVEYER_SPEED = 0.01f;
+    static constexpr float ConveyerSpeed() { return 0.01f; }
 
     explicit ProductionMachine(Transform& widgetPoint) : _widgetPoint(widgetPoint) {}
 
@@ -108,8 +108,10 @@ private:
 
     void OnCreate() override;
 
+    void TryRunProcess();
     void OnChangeProductionProcess();
     void CheckRequiredResourceSource();
+    bool IsAllRequiredResourceSourceAvailable() const;
     Task<> GenerateFirstOrdersAsync(CancellationToken token);
     void TryGenerateNextOrders();
     void CreateNextProductionOrder();
@@ -119,6 +121,7 @@ private:
     bool IsCanStartProductionProcess() const;
     Task<> StartCreatedProductProcessAsync(CancellationToken token);
     void TryQueueCraft();
+    void AddResourceToProduction();
     void CraftProductProcess();
     Task<> AddProductOnStorageAsync(CancellationToken token);
     float CalculateSpeedWithBoosters(float baseSpeed) const;

@@ -39,6 +39,10 @@ public:
     void Stop() { _isWork = false; }
     /// Ends the subscriptions that `Start` made.
     void OnClear() { _listener.reset(); }
+    void Dispose() {
+        Stop();
+        OnClear();
+    }
 
     Event<QuestWorkerBase&> UpdateStateEvent;
 

@@ -31,11 +31,15 @@ Task<> SkillWorkerBase::AimAsync(std::function<void(bool)> result, CancellationT
             _view = &CreateSkillView(point);
         co_await NextFrame(token);
     }
+    result(OnReleasePointer());
+}
+
+bool SkillWorkerBase::OnReleasePointer() {
     // A touch that the system took away, as for a phone call, is no order to fire.
     const bool isReleased = _input.InputData().Phase != TouchPhase::Canceled;
     const bool isFired = _view && isReleased && std::exchange(_view, nullptr)->TryActive();
     StopProcess();
-    result(isFired);
+    return isFired;
 }
 
 Vector3 SkillWorkerBase::GetPoint(Vector2 screenPoint) const {

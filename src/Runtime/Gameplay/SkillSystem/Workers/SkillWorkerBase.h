@@ -24,6 +24,7 @@ public:
     void Execute(std::function<void(bool)> result);
     /// A zone that is still being aimed goes back to its pool.
     void StopProcess();
+    void Dispose() { StopProcess(); }
 
 protected:
     virtual WorldSkillZoneBase& CreateSkillView(const Vector3& createPoint) = 0;
@@ -32,6 +33,8 @@ protected:
 
 private:
     Task<> AimAsync(std::function<void(bool)> result, CancellationToken token);
+    /// Answers whether the skill was fired.
+    bool OnReleasePointer();
     Vector3 GetPoint(Vector2 screenPoint) const;
 
     IInputService& _input;

@@ -101,7 +101,7 @@ void ProductZone::OpenSlotHandle(CraftProductTable& table) {
 
     // The tap on the box reached the zone too. That menu is shut before the redraw, or its panel would appear.
     SetState(UpgradeZoneState::HideMenu);
-    _isCanShowUpgMenu = true;
+    SetCanShowUpgMenu(true);
     UpdateState();
 }
 

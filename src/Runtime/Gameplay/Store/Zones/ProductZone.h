@@ -59,6 +59,7 @@ public:
     bool IsOpenViewProcessCompleted() const override;
     bool IsHasActiveTables() const override;
     bool IsCanShowUpgMenu() const override { return _isCanShowUpgMenu; }
+    void SetCanShowUpgMenu(bool isCanShow) { _isCanShowUpgMenu = isCanShow; }
 
     const std::vector<CraftProductTable*>& Tables() const { return _authored.tables; }
     /// Finished products on all its tables.

@@ -34,11 +34,9 @@ void LocalBoosterViewController::Bind(ILocalBoosterViewModel& model) {
 }
 
 void LocalBoosterViewController::OnUpdate() {
+    _speedUpButton->SetInteractable(_model->IsFullRestore());
     switch (_model->State()) {
-    case LocalBoosterState::Sleep:
-        _speedUpButton->SetInteractable(true);
-        _speedUpButton->SetTimerText({});
-        break;
+    case LocalBoosterState::Sleep: _speedUpButton->SetTimerText({}); break;
     case LocalBoosterState::Active:
         _speedUpButton->SetProgress(_model->ActiveProgress());
         ShowTimeLeft();

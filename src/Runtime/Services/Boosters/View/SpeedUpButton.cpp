@@ -22,4 +22,6 @@ void SpeedUpButton::SetDurationText(std::string_view text) { _authored.durationB
 
 void SpeedUpButton::SetProgress(float progress) { _authored.scale->SetFillAmount(progress); }
 
+void SpeedUpButton::SetProgress(const std::any&) { throw std::logic_error{"untyped progress is not implemented"}; }
+
 } // namespace fenceline

@@ -2,6 +2,8 @@
 
 #include "Runtime/Gameplay/UI/Elements/HudButton.h"
 
+#include <any>
+
 namespace fenceline {
 
 class Image;
@@ -24,6 +26,8 @@ public:
     void SetTitleText(std::string_view text);
     void SetDurationText(std::string_view text);
     void SetProgress(float progress);
+    /// Throws: only a number can be shown.
+    [[noreturn]] static void SetProgress(const std::any& progress);
     void TryPlayCompleted() { _tween.Restart(); }
 
 private:
