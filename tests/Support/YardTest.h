@@ -16,7 +16,7 @@ class StoreController;
 class YardTest : public GameTest {
 protected:
     YardTest();
-    /// The game reads `layout` and `zoneStats` to its very end.
+    /// The game reads `layout` and its stats to its very end.
     ~YardTest() override { Quit(); }
 
     /// Has every zone and mine bought and unpacked in `saved`.
@@ -38,6 +38,8 @@ protected:
     // Change these before the start.
     YardLayout layout;
     ProductZoneStatsConfig zoneStats;
+    ResourceSourceStatsConfig mineStats;
+    StoreConfig storeConfig{.MaxSellerCount = 4};
     GameStateData save = SaveAtLocation(0);
     LocationData& saved = save.Locations[0];
 };

@@ -25,10 +25,11 @@ struct Request {
         command.add_option("--location", location, "Begin there, with the tutorial done")
             ->check(CLI::NonNegativeNumber);
         command.add_option("--player", playtest.player)
-            ->check(CLI::IsMember({"idle", "sensible", "monkey", "wayward"}));
+            ->check(CLI::IsMember({"idle", "sensible", "leisurely", "monkey", "wayward"}));
         command.add_option("--until", goal, "boot, tutorial, result, wins:N or seconds:S; a script runs after it");
         command.add_option("--give-up", playtest.giveUp, "Seconds of the player's clock");
         command.add_option("--horde", playtest.horde, "Keep this many zombies on the field, and the fence standing");
+        command.add_flag("--waves", playtest.printsWaves, "Print a line about each wave");
         command.add_flag("--render", playtest.drawsEveryFrame, "Draw every frame offscreen");
         command.add_option("--shots", playtest.shotsFolder, "Write screenshots to this folder");
         command.add_option("--shot-every", playtest.shotEvery, "Seconds")->check(CLI::PositiveNumber);

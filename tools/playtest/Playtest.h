@@ -17,6 +17,7 @@ public:
         double giveUp = 7200; ///< Seconds of the player's clock that a goal may take.
         int horde = 0;
         bool drawsEveryFrame = false;
+        bool printsWaves = false;
         std::filesystem::path shotsFolder; ///< None are taken when it is empty.
         double shotEvery = 10;
     };
@@ -41,7 +42,7 @@ private:
 
     Options _options;
     Session _session;
-    Tally _tally{_session};
+    Tally _tally{_session, _options.printsWaves};
     std::unique_ptr<Player> _player;
     int _shots = 0;
     bool _isOnCourse = true;

@@ -52,7 +52,7 @@ double PeakMemoryMb() {
 
 } // namespace
 
-Tally::Tally(Session& session) : _session(session) {
+Tally::Tally(Session& session, bool printsWaves) : _session(session), _balance(session, printsWaves) {
     session.LocationStartEvent.Subscribe(this, &Tally::WatchLocation);
     WeaponBase::AnyAttackEvent.Subscribe(
         this, [this](const WeaponBase& weapon) { _weaponsFired.emplace(EnumName(weapon.GetWeaponType())); });
@@ -85,7 +85,7 @@ int Tally::Wins() const { return CountReports(PublisherSdk::LevelEvent::Complete
 int Tally::Losses() const { return CountReports(PublisherSdk::LevelEvent::Failed); }
 
 std::string Tally::Report(bool isReached) const {
-    return nlohmann::ordered_json{
+    nlohmann::ordered_json report{
         {"reached", isReached},
         {"errors", Log::ErrorCount()},
         {"seconds", std::round(_session.Seconds() * 100) / 100},
@@ -105,8 +105,9 @@ std::string Tally::Report(bool isReached) const {
         {"frameMs", Summarize(_frameTimes)},
         {"loadMs", std::round(_longestLoad * 10) / 10},
         {"peakRssMb", PeakMemoryMb()},
-    }
-        .dump();
+    };
+    _balance.WriteTo(report);
+    return report.dump();
 }
 
 void Tally::WatchLocation() {

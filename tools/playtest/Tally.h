@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Owner.h"
+#include "playtest/BalanceSheet.h"
 
 #include <map>
 #include <set>
@@ -13,7 +14,7 @@ class Session;
 /// Watches a session and keeps its figures, across locations.
 class Tally final : public Owner {
 public:
-    explicit Tally(Session& session);
+    Tally(Session& session, bool printsWaves);
 
     /// After each frame, with the time that it took to run.
     void AddFrame(double milliseconds);
@@ -32,6 +33,7 @@ private:
     std::uint64_t Digest() const;
 
     Session& _session;
+    BalanceSheet _balance;
     // As they last were while a location was playing.
     int _location = 0;
     int _wave = 0;

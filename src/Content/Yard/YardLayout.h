@@ -31,7 +31,7 @@ struct YardLayout {
         BOOST_DESCRIBE_CLASS(ShopCounter, (), (At, Places), (), ())
     };
 
-    // Files under assets/config.
+    // Files under assets/locations.
     const ProductZoneStatsConfig* ZoneStats = nullptr;
     const ResourceSourceStatsConfig* MineStats = nullptr;
     const StoreConfig* Store = nullptr;

@@ -60,7 +60,10 @@ TEST_F(GameStartupTest, ANewLocationRunsAtFullSpeedUnlessThePlayerIsAway) {
 }
 
 TEST_F(GameStartupTest, ResultsLeadThroughTheCampaignAndAreReported) {
-    StartAt(0);
+    GameStateData save = SaveAtLocation(0);
+    for (const int index : {1, 2})
+        save.Locations[index] = save.Locations[0];
+    Start(save);
     for (const auto& [isWin, next] : {std::pair{true, 1}, {false, 1}, {true, 2}, {true, 1}}) {
         Get<IStatsService>().AddMoney(500);
         Get<IBattleField>().BattleCompletedEvent.Raise(isWin);

@@ -41,6 +41,8 @@ std::unique_ptr<Player> MakePlayer(std::string_view name, Session& session, std:
         return std::make_unique<IdlePlayer>();
     if (name == "sensible")
         return std::make_unique<SensiblePlayer>(session);
+    if (name == "leisurely")
+        return std::make_unique<SensiblePlayer>(session, SensiblePlayer::LEISURELY);
     if (name == "monkey")
         return std::make_unique<MonkeyPlayer>(session, seed);
     if (name == "wayward")

@@ -23,8 +23,6 @@
 namespace fenceline {
 namespace {
 
-/// From one gesture's end, or one look at the screen, to the next.
-constexpr double REACTION_SECONDS = 0.35;
 constexpr float CROWD_RADIUS = 2.5f;
 constexpr float THREAT_DEPTH = 7; ///< How near the fence a zombie is worth a skill.
 constexpr int SMALLEST_CROWD = 3;
@@ -37,7 +35,7 @@ void SensiblePlayer::Act() {
     const bool isWaiting = _session.finger.IsBusy() || !_session.IsBooted();
     if (!isWaiting && _session.Seconds() < _nextMove)
         return;
-    _nextMove = _session.Seconds() + REACTION_SECONDS;
+    _nextMove = _session.Seconds() + _reactionSeconds;
     if (isWaiting || _tutorial.Act())
         return;
 
@@ -46,8 +44,9 @@ void SensiblePlayer::Act() {
         return;
     }
 
-    std::ignore = DealWithWindows() || ClaimQuest() || UseSkill() || SpeedUp() || OpenBox() || CollectCoinInReach() ||
-                  _shopper.Act() || GoForCoin() || WatchTheFence();
+    std::ignore = DealWithWindows() || ClaimQuest() || UseSkill() || SpeedUp() || OpenBox() ||
+                  (_shopper.IsFlush() && _shopper.Act()) || CollectCoinInReach() || _shopper.Act() || GoForCoin() ||
+                  WatchTheFence();
 }
 
 bool SensiblePlayer::DealWithWindows() {

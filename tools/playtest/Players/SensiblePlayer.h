@@ -11,7 +11,12 @@ namespace fenceline {
 /// skills and the speed-up, and closes the result windows. During the tutorial it only collects coins and follows the hand.
 class SensiblePlayer final : public Player {
 public:
-    explicit SensiblePlayer(Session& session) : _session(session) {}
+    // Seconds from one gesture's end, or one look at the screen, to the next.
+    static constexpr double KEEN = 0.35;
+    static constexpr double LEISURELY = 1.5;
+
+    explicit SensiblePlayer(Session& session, double reactionSeconds = KEEN)
+        : _session(session), _reactionSeconds(reactionSeconds) {}
 
     void Act() override;
 
@@ -30,6 +35,7 @@ private:
     std::optional<Vector3> FindCrowd() const;
 
     Session& _session;
+    const double _reactionSeconds;
     Hand _hand{_session};
     Shopper _shopper{_session, _hand};
     TutorialFollower _tutorial{_session, _hand};

@@ -66,6 +66,11 @@ std::optional<Shopper::Wish> Shopper::BestBuy() const {
     return best;
 }
 
+bool Shopper::IsFlush() const {
+    const std::optional<Wish> wish = BestBuy();
+    return wish && _session.Get<IStatsService>().IsHasMoney(wish->price * 3 / 2);
+}
+
 bool Shopper::Act() {
     const std::optional<Wish> wish = AffordableWish();
     if (!wish)

@@ -24,6 +24,8 @@ public:
 
     /// Empty when everything is bought.
     std::optional<Wish> BestBuy() const;
+    /// With this much in hand, spending it comes before picking up more.
+    bool IsFlush() const;
     /// One step towards the best buy. False when it can't be afforded yet.
     bool Act();
     /// Buys from the open shop, or else closes it.

@@ -8,7 +8,7 @@ namespace fenceline {
 
 /// The balance of the product zones; `GameStatsCalculator` has the formulas.
 struct ProductZoneStatsConfig {
-    static constexpr std::string_view FOLDER = "config";
+    static constexpr std::string_view FOLDER = "locations";
 
     struct Stats {
         ProductType Type{};

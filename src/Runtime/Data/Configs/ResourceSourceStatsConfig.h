@@ -8,7 +8,7 @@ namespace fenceline {
 
 /// The balance of the mines; `GameStatsCalculator` has the formulas.
 struct ResourceSourceStatsConfig {
-    static constexpr std::string_view FOLDER = "config";
+    static constexpr std::string_view FOLDER = "locations";
 
     struct Stats {
         MineralResourceType Type{};

@@ -5,7 +5,7 @@
 namespace fenceline {
 
 struct StoreConfig {
-    static constexpr std::string_view FOLDER = "config";
+    static constexpr std::string_view FOLDER = "locations";
 
     int MaxSellerCount = 2; ///< Counts those still in their boxes too.
 

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Prints the campaign's balance table. Usage: tools/balance.sh [SEEDS [LOCATION...]]
+# The location "new" is the first one from a first start, through the tutorial. JOBS runs go on at once.
+source "$(dirname "$0")/common.sh"
+
+# measure LOCATION SEED: one line of JSON, with the last line of each player's run.
+measure() {
+    local location=$1 seed=$2 start=() folder
+    [[ $location == new ]] || start=(--location "$location")
+    play() { build/release/playtest --seed "$seed" "$@" | tail -n 1; }
+
+    # Somebody stops playing, later with each seed, and comes back to a lost battle and too small a base.
+    comeback() {
+        play --data-dir "$folder" "${start[@]}" --player sensible --until "seconds:$((seed * 30 - 15))" >/dev/null
+        if play --data-dir "$folder" --player idle --until result | jq -e '.losses > 0' >/dev/null; then
+            play --data-dir "$folder" --player sensible --until wins:1
+        else
+            echo null
+        fi
+    }
+
+    folder=$(mktemp -d)
+    {
+        play "${start[@]}" --player sensible --until wins:1
+        play "${start[@]}" --player leisurely --until wins:1
+        play "${start[@]}" --player idle --until result
+        comeback
+    } | jq -cs --arg location "$location" '{$location, sensible: .[0], leisurely: .[1], idle: .[2], comeback: .[3]}'
+    rm -r "$folder"
+}
+export -f measure
+
+seeds=${1:-10}
+locations=("${@:2}")
+((${#locations[@]})) || locations=(new $(seq 0 $(($(find assets/locations -name location.json | wc -l) - 1))))
+build release playtest
+
+for location in "${locations[@]}"; do seq -f "$location %g" "$seeds"; done |
+    xargs -P "${JOBS:-3}" -L 1 bash -c 'measure "$@"' - | jq -rs '
+    def span(f): map(f) | if min == max then "\(min)" else "\(min)-\(max)" end;
+    def count(f): "\(map(select(f)) | length)/\(length)";
+    def won: .reached and .errors == 0;
+    ["Location", "Won", "Minutes", "Losses", "Lowest fence", "Longest wait", "Most zombies", "All weapons fired",
+     "Leisurely: losses", "Leisurely: fence", "Idle lost", "Comebacks won", "Comebacks: losses"],
+    [range(13) | "---"],
+    (group_by(.location)[] | [.[0].location]
+        + (map(.sensible) | [count(won), span(.seconds / 6 | round / 10), span(.losses),
+            span(.lowestFence * 100 | round) + "%", "\(map(.longestWait) | max) s", span(.mostZombies),
+            count((.weaponsFired | length) == .zonesOpened)])
+        + (map(.leisurely) | [span(.losses), span(.lowestFence * 100 | round) + "%"])
+        + (map(.idle) | [count(.losses > 0)])
+        + (map(.comeback | values) | [count(won), span(.losses)]))
+    | "| " + join(" | ") + " |"'
