@@ -20,15 +20,13 @@ constexpr float NAP_SECONDS = 0.25f;
 
 bool IsAttended(const Window& window) { return window.HasFocus() && !window.IsHidden(); }
 
-/// Sleeps until the player is back, drawing only now and then so that an uncovered window isn't left blank.
+/// Sleeps until the player is back, drawing only when the window has been uncovered, so that it isn't left blank.
 void WaitForPlayer(Window& window, Renderer& renderer) {
-    constexpr Seconds REDRAW_PERIOD{2};
     Mixer::Get().SetSuspended(true);
-    for (auto drawn = Clock::now(); !IsAttended(window) && !window.IsQuitRequested(); window.PumpEvents()) {
-        if (!window.IsHidden() && Clock::now() - drawn > REDRAW_PERIOD) {
+    for (window.TakeExposure(); !IsAttended(window) && !window.IsQuitRequested(); window.PumpEvents()) {
+        if (window.TakeExposure() && !window.IsHidden()) {
             renderer.Draw();
             window.Present();
-            drawn = Clock::now();
         }
         window.WaitForEvents(NAP_SECONDS);
     }

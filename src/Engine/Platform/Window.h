@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace fenceline {
 
@@ -39,6 +40,8 @@ public:
     bool IsHidden() const { return _isHidden; }
     /// Whether `Present` waits for the display; if not, the frame loop has to pace itself.
     bool IsVsynced() const { return _isVsynced; }
+    /// True once after the window has been uncovered or resized, when what it shows has to be drawn again.
+    bool TakeExposure() { return std::exchange(_isExposed, false); }
 
     /// Shows what has been drawn.
     void Present();
@@ -57,6 +60,7 @@ private:
     bool _hasFocus = true;
     bool _isHidden = false;
     bool _isVsynced = false;
+    bool _isExposed = false;
 };
 
 } // namespace fenceline
