@@ -5,7 +5,7 @@
 namespace fenceline {
 namespace {
 
-constexpr float GRID_CELL = 0.8f;
+constexpr float GRID_CELL = 0.4f;
 /// An agent stops at this share of its stopping distance, so that whoever waits for it sees it inside.
 constexpr float ARRIVAL = 0.85f;
 constexpr float AT_CORNER = 0.05f;
@@ -43,15 +43,31 @@ void Crowd::Step(const WalkableMesh& mesh, int meshVersion, float deltaTime) {
     for (NavAgent* agent : _agents) {
         if (!Locate(*agent, mesh, meshVersion))
             continue;
-        Walker& walker = _walkers.emplace_back(Aim(*agent, mesh, deltaTime));
+        const Walker& walker = _walkers.emplace_back(Aim(*agent, mesh, deltaTime));
         _largestRadius = std::max(_largestRadius, walker.radius);
-        walker.nextInCell =
-            std::exchange(_firstInCell[CellIndex(CellAt(walker.position))], static_cast<int>(_walkers.size()) - 1);
     }
+    SortIntoCells();
     for (const Walker& walker : _walkers)
         Move(walker, PressureOn(walker), mesh, deltaTime);
+}
+
+/// A counting sort, so that a search reads its neighbours from one block of memory for each row of cells.
+void Crowd::SortIntoCells() {
+    _cellStart.fill(0);
     for (const Walker& walker : _walkers)
-        _firstInCell[CellIndex(CellAt(walker.position))] = NOBODY;
+        ++_cellStart[CellIndex(CellAt(walker.position))];
+    int start = 0;
+    for (int& cell : _cellStart)
+        start += std::exchange(cell, start);
+
+    // Each cell's start moves on to its end as it fills, and is then shifted back.
+    _occupants.resize(_walkers.size());
+    for (int i = 0; i < static_cast<int>(_walkers.size()); ++i) {
+        const Walker& walker = _walkers[i];
+        _occupants[_cellStart[CellIndex(CellAt(walker.position))]++] = {walker.position, walker.radius, i};
+    }
+    std::shift_right(_cellStart.begin(), _cellStart.end() - 1, 1);
+    _cellStart[0] = 0;
 }
 
 int Crowd::CellIndex(glm::ivec2 cell) { return (cell.y & (GRID_SIDE - 1)) * GRID_SIDE + (cell.x & (GRID_SIDE - 1)); }
@@ -123,13 +139,21 @@ Crowd::Pressure Crowd::PressureOn(const Walker& walker) const {
     const float reach = walker.radius + _largestRadius + lookAhead;
     const glm::ivec2 first = CellAt(walker.position - reach);
     const glm::ivec2 last = CellAt(walker.position + reach);
+    const int self = static_cast<int>(&walker - _walkers.data());
     for (int z = first.y; z <= last.y; ++z) {
-        for (int x = first.x; x <= last.x; ++x) {
-            for (int i = _firstInCell[CellIndex({x, z})]; i != NOBODY; i = _walkers[i].nextInCell) {
-                const Walker& other = _walkers[i];
+        // The row's cells from first.x to last.x are one block, or two where the grid wraps round.
+        const int rowStart = CellIndex({0, z});
+        const int from = CellIndex({first.x, z});
+        const int to = CellIndex({last.x, z});
+        const bool wraps = to < from;
+        const std::array<std::pair<int, int>, 2> blocks{
+            {{from, wraps ? rowStart + GRID_SIDE - 1 : to}, {wraps ? rowStart : 0, wraps ? to : -1}}};
+        for (const auto& [begin, end] : blocks) {
+            for (int i = _cellStart[begin]; i < _cellStart[end + 1]; ++i) {
+                const Occupant& other = _occupants[i];
                 const float range = walker.radius + other.radius + lookAhead;
-                if (SqrLength(other.position - walker.position) < range * range && &other != &walker)
-                    Feel(walker, other, lookAhead, pressure);
+                if (SqrLength(other.position - walker.position) < range * range && other.walker != self)
+                    Feel(walker, _walkers[other.walker], lookAhead, pressure);
             }
         }
     }

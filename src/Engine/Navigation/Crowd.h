@@ -14,8 +14,6 @@ public:
     /// How far from walkable ground an agent can be put and still find its way onto it.
     static constexpr float SNAP_DISTANCE = 40;
 
-    Crowd() { _firstInCell.fill(NOBODY); }
-
     void Add(NavAgent& agent) { _agents.push_back(&agent); }
     void Remove(NavAgent& agent) { std::erase(_agents, &agent); }
 
@@ -23,9 +21,9 @@ public:
     void Step(const WalkableMesh& mesh, int meshVersion, float deltaTime);
 
 private:
-    static constexpr int NOBODY = -1;
     /// Cells along each side of the grid that finds neighbours; it repeats across the world.
-    static constexpr int GRID_SIDE = 64;
+    static constexpr int GRID_SIDE = 128;
+    static constexpr int CELL_COUNT = GRID_SIDE * GRID_SIDE;
 
     /// An agent as the others see it during a step, so that the order of moving doesn't matter.
     struct Walker {
@@ -37,10 +35,16 @@ private:
         float radius;
         float squeeze; ///< The share of their usual distance that it doesn't keep from others.
         int priority;
-        int nextInCell;
         NavAgent* agent;
 
         bool IsWalking() const { return speed > 0; }
+    };
+
+    /// A walker as the search for neighbours reads it, in the order of the grid's cells.
+    struct Occupant {
+        Vector2 position;
+        float radius;
+        int walker;
     };
 
     /// What its neighbours do to a walker.
@@ -56,11 +60,14 @@ private:
     static void Move(const Walker& walker, const Pressure& pressure, const WalkableMesh& mesh, float deltaTime);
     Pressure PressureOn(const Walker& walker) const;
     static int CellIndex(glm::ivec2 cell);
+    void SortIntoCells();
 
     std::vector<NavAgent*> _agents;
     std::vector<Walker> _walkers;
     float _largestRadius = 0;
-    std::array<int, std::size_t{GRID_SIDE} * GRID_SIDE> _firstInCell{};
+    /// The occupants of cell c are `_occupants[_cellStart[c]]` up to `_cellStart[c + 1]`: a row of the grid is a block.
+    std::vector<Occupant> _occupants;
+    std::array<int, CELL_COUNT + 1> _cellStart{};
 };
 
 } // namespace fenceline
