@@ -38,12 +38,12 @@ void Crossbow::OnPerformAttack(const Vector3&) {
 }
 
 Task<> Crossbow::DrawStringAsync(CancellationToken token) {
-    float slack = 1;
-    while (slack > 0) {
-        slack -= Time::DeltaTime() / _reloadTime;
-        _model.SetBlendShapeWeight(Clamp01(slack) * SLACK_STRING);
+    // The string springs back from slack to taut; the arrow appears in the frame that it is taut.
+    for (float slack = 1 - Time::DeltaTime() / _reloadTime; slack > 0; slack -= Time::DeltaTime() / _reloadTime) {
+        _model.SetBlendShapeWeight(slack * SLACK_STRING);
         co_await NextFrame(token);
     }
+    _model.SetBlendShapeWeight(0);
     ShowLoad(true);
 }
 
