@@ -16,6 +16,8 @@ inline const Placement COINS = Placement::At(Anchor::TOP_LEFT, {300, 92}, {44, -
 /// The wave message above the fence bar.
 inline const Placement BATTLE = Placement::At(Anchor::TOP_LEFT, {530, 140}, {376, -20});
 inline const Placement SETTINGS = Placement::At(Anchor::TOP_RIGHT, {120, 120}, {-24, -28});
+/// How far the top row reaches down, with a little room under it: what floats over the world keeps above this.
+inline const float TOP_ROW_DEPTH = -BATTLE.position.y + BATTLE.sizeDelta.y + 20;
 
 inline const Placement SHOP = Placement::At(Anchor::BOTTOM_LEFT, {200, 200}, {24, 30});
 inline const Placement QUEST = Placement::At(Anchor::BOTTOM, {560, 170}, {0, 36});

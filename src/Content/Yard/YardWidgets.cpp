@@ -1,5 +1,6 @@
 #include "Content/Yard/YardWidgets.h"
 
+#include "Content/UI/HudLayout.h"
 #include "Content/UI/Kit.h"
 #include "Content/Yard/YardAssets.h"
 #include "Engine/UI/LayoutGroup.h"
@@ -51,7 +52,7 @@ Transform& AddRecipeRow(RectTransform& panel, const Placement& placement) {
     return row.GetTransform();
 }
 
-/// The two panels that zones and mines share. They are kept low, as nothing stops them at the top of the screen.
+/// The two panels that zones and mines share. They are kept low, so that they seldom have to come down under the HUD.
 UpgradeWidgetBase::Authored AddPanels(RectTransform& widget, float buyDetailsHeight) {
     RectTransform& group = widget.AddChild("Panels", At(0, 116, 0, 0));
 
@@ -63,6 +64,7 @@ UpgradeWidgetBase::Authored AddPanels(RectTransform& widget, float buyDetailsHei
     UIProgressBar& bar = ProgressBar(upgrade, Row(122, 48, -86, 316), Theme::GOLD);
     const TextStyle title = Style::TITLE.Sized(54);
     return {.bigWindowsRoot = &group,
+            .topClearance = HudLayout::TOP_ROW_DEPTH,
             .upgradeContainer = &upgrade,
             .buyUpgradeButton = &levelUp.button,
             .level = &bar.Object().GetInChildren<Text>(),

@@ -67,7 +67,8 @@ Vector2 Text::RoomForLetters(Vector2 room) const {
 }
 
 void Text::Arrange(float width, float size) const {
-    _layout.Arrange(_authored.text, _authored.typeface, _authored.wraps ? width / size : UNLIMITED);
+    _layout.Arrange(_authored.text, _authored.typeface, _authored.wraps ? width / size : UNLIMITED,
+                    _authored.size > 0 ? _authored.outline / _authored.size : 0);
 }
 
 void Text::FitInto(Vector2 room) const {

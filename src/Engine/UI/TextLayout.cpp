@@ -10,7 +10,7 @@ namespace fenceline {
 namespace {
 
 constexpr std::array INLINE_SPRITES{"coin", "clock", "damage", "flag"};
-constexpr float SPRITE_MARGIN = 0.08f; ///< At each side, so that it clears the outline of its neighbours.
+constexpr float SPRITE_MARGIN = 0.08f; ///< At each side, beyond the reach of the neighbours' outline.
 
 /// Takes a sprite tag off the front of `text`. Anything else that looks like one is left to be shown as it is.
 const Sprite* TakeSprite(std::string_view& text) {
@@ -38,7 +38,7 @@ char32_t TakeLetter(std::string_view& text) {
 
 } // namespace
 
-void TextLayout::Arrange(std::string_view text, Typeface typeface, float maxWidth) {
+void TextLayout::Arrange(std::string_view text, Typeface typeface, float maxWidth, float outline) {
     items.clear();
     lineWidths.assign(1, 0);
 
@@ -56,8 +56,9 @@ void TextLayout::Arrange(std::string_view text, Typeface typeface, float maxWidt
     while (!text.empty()) {
         const int line = static_cast<int>(lineWidths.size()) - 1;
         if (const Sprite* sprite = TakeSprite(text)) {
-            items.push_back({.sprite = sprite, .x = pen + SPRITE_MARGIN, .line = line});
-            pen += SPRITE_SIZE + 2 * SPRITE_MARGIN;
+            const float margin = SPRITE_MARGIN + outline;
+            items.push_back({.sprite = sprite, .x = pen + margin, .line = line});
+            pen += SPRITE_SIZE + 2 * margin;
         } else if (const char32_t letter = TakeLetter(text); letter == '\n') {
             lineWidths.push_back(pen = 0);
             beginWord();

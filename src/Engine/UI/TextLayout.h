@@ -29,8 +29,9 @@ struct TextLayout {
         int line = 0;
     };
 
-    /// Lines break at line feeds, and at the blank before a word that would go beyond `maxWidth`.
-    void Arrange(std::string_view text, Typeface typeface, float maxWidth);
+    /// Lines break at line feeds, and at the blank before a word that would go beyond `maxWidth`. `outline` is how far
+    /// the letters' outline reaches beyond them, which an inline sprite keeps clear of.
+    void Arrange(std::string_view text, Typeface typeface, float maxWidth, float outline = 0);
     Vector2 Size() const;
 
     std::vector<Item> items;

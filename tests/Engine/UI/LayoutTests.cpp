@@ -130,5 +130,15 @@ TEST(TextLayoutTest, BreaksLinesAndReadsTags) {
     }
 }
 
+// Price tags put a coin straight after outlined digits.
+TEST(TextLayoutTest, AnInlineSpriteKeepsClearOfTheLettersOutline) {
+    TextLayout plain;
+    TextLayout outlined;
+    plain.Arrange("12<sprite=0>3", Typeface::Body, 100);
+    outlined.Arrange("12<sprite=0>3", Typeface::Body, 100, 0.1f);
+    EXPECT_NEAR(outlined.items[2].x - plain.items[2].x, 0.1f, 1e-5f);
+    EXPECT_NEAR(outlined.items[3].x - plain.items[3].x, 0.2f, 1e-5f);
+}
+
 } // namespace
 } // namespace fenceline

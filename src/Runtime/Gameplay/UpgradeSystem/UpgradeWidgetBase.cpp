@@ -25,6 +25,7 @@ constexpr float FOLDED_SCALE = 0.01f;
 
 void UpgradeWidgetBase::OnCreate() {
     BaseWidget::OnCreate();
+    _groupHeight = _panels.bigWindowsRoot->AnchoredPosition().y;
     SetEnableUpgradeContainer(false);
     _panels.buyZoneContainer->Object().SetActive(false);
     _panels.buyZoneButton->PressButtonEvent.Subscribe(this, &UpgradeWidgetBase::OnPressBuyZone);
@@ -110,13 +111,21 @@ void UpgradeWidgetBase::SetEnableBuyZoneContainer(bool isActive) {
 }
 
 void UpgradeWidgetBase::CalculatePositionByScreenWidth() {
+    const Rect safeArea = Screen::Get().SafeArea();
+    const float canvasScale = _rootCanvas->GetTransform().Scale().x; // Pixels to a canvas unit.
     const float x = RectTransform::Of(Object()).AnchoredPosition().x;
     const float reach = std::abs(x) + _panels.upgradeContainer->Size().x / 2;
-    const bool isClipped = reach > Screen::Get().SafeArea().Size().x / 2;
+    const bool isClipped = canvasScale * reach > safeArea.Size().x / 2;
     const float overhang = isClipped ? reach - _rootCanvas->GetRect().Size().x / 2 : 0;
 
-    RectTransform& group = *_panels.bigWindowsRoot;
-    group.SetAnchoredPosition({x >= 0 ? -overhang : overhang, group.AnchoredPosition().y});
+    // A zone near the top of the screen has its panels come down over it, rather than over the coins and the wave.
+    const float unit = GetTransform().Scale().y; // Pixels to one of the widget's units.
+    const float tallest = std::max(_panels.upgradeContainer->Size().y, _panels.buyZoneContainer->Size().y);
+    const float top = GetTransform().Position().y + unit * (_groupHeight + tallest);
+    const float ceiling = safeArea.max.y - canvasScale * _panels.topClearance;
+    const float drop = std::max(top - ceiling, 0.0f) / unit;
+
+    _panels.bigWindowsRoot->SetAnchoredPosition({x >= 0 ? -overhang : overhang, _groupHeight - drop});
 }
 
 void UpgradeWidgetBase::SetLastSiblingIndex() { GetTransform().SetSiblingIndex(std::numeric_limits<int>::max()); }

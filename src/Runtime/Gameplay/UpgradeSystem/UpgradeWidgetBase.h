@@ -18,6 +18,7 @@ class UpgradeWidgetBase : public BaseWidget {
 public:
     struct Authored {
         RectTransform* bigWindowsRoot = nullptr; ///< Holds both panels, and shifts to keep them on the screen.
+        float topClearance = 0; ///< Canvas units under the top of the safe area that the panels leave to the HUD.
 
         RectTransform* upgradeContainer = nullptr;
         UIButton* buyUpgradeButton = nullptr;
@@ -57,6 +58,7 @@ protected:
     void OnHide();
     void SetEnableUpgradeContainer(bool isActive);
     void SetEnableBuyZoneContainer(bool isActive);
+    /// Sideways to keep the panels on the screen, and down to keep them off the HUD's top row.
     void CalculatePositionByScreenWidth();
     /// Above the other widgets of its layer.
     void SetLastSiblingIndex();
@@ -72,6 +74,7 @@ private:
     IObjectResolver* _resolver = nullptr;
     Canvas* _rootCanvas = nullptr;
     Tween _sec;
+    float _groupHeight = 0; ///< The panel group's authored height above the widget.
     bool _isActive = false; ///< The upgrade panel counts as shown; it may still be shrinking away when it doesn't.
 };
 

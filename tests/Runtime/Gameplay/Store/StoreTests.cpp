@@ -1,6 +1,8 @@
 #include "Support/YardTest.h"
 
 #include "Engine/Assets/JsonBinding.h"
+#include "Engine/Platform/Screen.h"
+#include "Engine/UI/Canvas.h"
 #include "Runtime/Gameplay/Characters/Miner.h"
 #include "Runtime/Gameplay/Characters/Seller.h"
 #include "Runtime/Gameplay/Characters/Survivor.h"
@@ -15,6 +17,7 @@
 #include "Runtime/Gameplay/Store/Tables/ICraftProductTable.h"
 #include "Runtime/Gameplay/Store/Zones/BigProductZoneWidget.h"
 #include "Runtime/Gameplay/Store/Zones/ProductZone.h"
+#include "Runtime/Gameplay/UI/HUD/IHUDManager.h"
 #include "Runtime/Gameplay/UpgradeSystem/UpgradeItemController.h"
 #include "Runtime/Services/Spawner/IItemGenerator.h"
 
@@ -121,6 +124,28 @@ TEST_F(StoreTest, OneMenuIsOpenAtATimeAndASecondTapClosesIt) {
 
     Visit(Mine(0));
     EXPECT_FALSE(PanelsOf<ResourceSourceWidget>(Mine(0)).IsUpgradePanelShown());
+}
+
+// The camera brings each plot close to the top of the screen before it is tapped.
+TEST_F(StoreTest, APanelNearTheTopComesDownUnderTheHudAndStaysOnTheScreen) {
+    OwnEverything();
+    StartSaved();
+    const Rect topRow = RectTransform::Of(Get<IHUDManager>().RootCanvas().Object().GetChild("BattlePanel")).WorldRect();
+    const auto panelOf = [&](const Component& plot, const UpgradeWidgetBase& panels) {
+        const Vector3 point = plot.GetTransform().Position() + UP * 0.5f;
+        for (float back = 0; ScreenPointOf(point).y < 0.85f * Screen::Get().Size().y && back < 40; back += 0.25f)
+            LookAt({0, 0, point.z - back});
+        Tap(ScreenPointOf(point));
+        Play(0.3f);
+        EXPECT_TRUE(panels.IsUpgradePanelShown());
+        return RectTransform::Of(panels.Object().GetChild("Panel")).WorldRect();
+    };
+    for (const Rect& panel : {panelOf(Zone(0), PanelsOf<BigProductZoneWidget>(Zone(0))),
+                              panelOf(Mine(0), PanelsOf<ResourceSourceWidget>(Mine(0)))}) {
+        EXPECT_LE(panel.max.y, topRow.min.y);
+        EXPECT_GE(panel.min.x, 0);
+        EXPECT_LE(panel.max.x, Screen::Get().Size().x);
+    }
 }
 
 // A panel sounds whenever it is switched on or off.
