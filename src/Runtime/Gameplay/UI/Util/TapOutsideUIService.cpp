@@ -4,12 +4,14 @@
 
 namespace fenceline {
 
-TapOutsideUIService::TapOutsideUIService(IInputService& inputService) {
+TapOutsideUIService::TapOutsideUIService(IInputService& inputService) : _inputService(inputService) {
     // The input service keeps quiet about the beginning of a touch on the interface.
-    inputService.InputTouchEvent.Subscribe(this, [this](const InputData& input) {
+    _inputService.InputTouchEvent.Subscribe(this, [this](const InputData& input) {
         if (input.Phase == TouchPhase::Began)
             OnTapOutsideEvent.Raise();
     });
 }
+
+void TapOutsideUIService::Dispose() { _inputService.InputTouchEvent.Unsubscribe(this); }
 
 } // namespace fenceline

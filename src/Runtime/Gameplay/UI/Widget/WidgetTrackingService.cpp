@@ -7,8 +7,8 @@
 
 namespace fenceline {
 
-WidgetTrackingService::WidgetTrackingService(WindowManager& windowManager) {
-    windowManager.OnOpenWindowEvent.Subscribe(this, &WidgetTrackingService::SendCloseAllWidgetRequest);
+WidgetTrackingService::WidgetTrackingService(WindowManager& windowManager) : _windowManager(windowManager) {
+    _windowManager.OnOpenWindowEvent.Subscribe(this, &WidgetTrackingService::SendCloseAllWidgetRequest);
 }
 
 void WidgetTrackingService::Register(IWidgetZoneState& zone) {
@@ -21,6 +21,12 @@ void WidgetTrackingService::Register(IWidgetZoneState& zone) {
 void WidgetTrackingService::SendCloseAllWidgetRequest() {
     for (IWidgetZoneState* zone : _widgets)
         zone->ForceCloseWidget();
+}
+
+void WidgetTrackingService::Dispose() {
+    _windowManager.OnOpenWindowEvent.Unsubscribe(this);
+    for (IWidgetZoneState* zone : std::exchange(_widgets, {}))
+        zone->OpenWidgetEvent.Unsubscribe(this);
 }
 
 void WidgetTrackingService::OnOpenWidget(IWidgetZoneState& opened) {
