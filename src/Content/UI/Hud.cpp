@@ -149,7 +149,9 @@ CurrencyItemUI& FlyingCoinTemplate(SceneObject& root) {
 
 PopupText& PopupTemplate(SceneObject& root) {
     Text& content = Label(Root(root, "Popup", At(0, 0, 900, 100)), "", Placement::Fill(), Style::BOLD.Sized(52));
-    return root.AddComponent<PopupText>({.config = &Assets::Get<PopupTextConfig>("popup_text"), .content = &content});
+    return root.AddComponent<PopupText>({.config = &Assets::Get<PopupTextConfig>("popup_text"),
+                                         .content = &content,
+                                         .topClearance = HudLayout::TOP_ROW_DEPTH});
 }
 
 AlertWidget& AlertWidgetTemplate(SceneObject& root) {
