@@ -1,3 +1,4 @@
+#include "Engine/Assets/JsonBinding.h"
 #include "Engine/UI/Text.h"
 #include "Runtime/Gameplay/BattleField/IEnemySpawner.h"
 #include "Runtime/Gameplay/Resources/IStatsService.h"
@@ -5,6 +6,7 @@
 #include "Runtime/Gameplay/SkillSystem/View/SkillButton.h"
 #include "Runtime/Gameplay/SkillSystem/View/SkipCooldownButton.h"
 #include "Runtime/Gameplay/SkillSystem/Zones/WorldSkillZoneBase.h"
+#include "Runtime/Gameplay/UpgradeSystem/UpgradeItemController.h"
 #include "Support/GameTest.h"
 
 namespace fenceline {
@@ -121,6 +123,30 @@ TEST_F(SkillTest, ACooldownOfNothingEndsAtOnce) {
     Step(2);
     EXPECT_EQ(Skills().State(), AVAILABLE);
     EXPECT_EQ(Skills().RestoreProgress(), 1);
+}
+
+TEST_F(SkillTest, BoughtReductionsShortenTheCooldownAndCutARunningOne) {
+    KeepThePeace();
+    Configure([](MainConfig& config) {
+        const JsonNode shop = JsonNode::Parse(
+            R"({"Upgrades": [{"ID": 1, "Price": 1, "Item": {"AbilityCooldownReduction": {"Value": 0.25}}}]})", "shop");
+        ReadJson(shop, config.Level.Maps[0].UpgradeItem);
+    });
+    save.Locations[0].GlobalBoosterData.ModifierCollection = {
+        {UpgradeModifierType::ABILITY_COOLDOWN_REDUCTION, {0.5f}}};
+    Begin();
+    const auto secondsUntilReady = [&] {
+        const double start = session->Seconds();
+        EXPECT_TRUE(PlayUntil([&] { return Skills().State() == AVAILABLE; }, 60));
+        return session->Seconds() - start;
+    };
+
+    Aim(ON_THE_FIELD);
+    EXPECT_NEAR(secondsUntilReady(), 40 * 0.5, 0.5) << "the saved reduction";
+    Aim(ON_THE_FIELD);
+    Play(2);
+    Get<UpgradeItemController>().TryBuyItem(1, {});
+    EXPECT_NEAR(secondsUntilReady(), 40 * 0.25, 0.5) << "cut to the new, shorter cooldown";
 }
 
 } // namespace
