@@ -11,6 +11,7 @@
 #include "Runtime/Data/Configs/UIElementConfig.h"
 #include "Runtime/Gameplay/UpgradeSystem/View/UpgradeMenuViewController.h"
 #include "Runtime/Gameplay/UpgradeSystem/View/UpgradeViewItem.h"
+#include "Runtime/Services/Boosters/View/BoosterViewScale.h"
 #include "Runtime/Services/Boosters/View/SpeedUpButton.h"
 
 namespace fenceline {
@@ -87,6 +88,18 @@ SpeedUpButton& AddSpeedUpButton(RectTransform& panels) {
         .title = &Label(button, "", At(0, -58, 168, 52), Style::BOLD.Sized(32)),
         .durationBoostTime = &Label(tag, "", Placement::Fill({6, 0, 6, 2}), Style::BOLD.Sized(36)),
     });
+}
+
+BoosterViewScale& BoosterViewScaleTemplate(SceneObject& root) {
+    RectTransform& gauge = Root(root, "BoosterViewScale", At(0, 0, 160, 160));
+    RectTransform& dial = Icon(gauge, "ui/disc", Placement::Fill(), Theme::INK).GetRect();
+    Image& scale =
+        dial.AddChild("Scale", Placement::Fill(Edges::All(6)))
+            .Object()
+            .AddComponent<Image>({.sprite = Art("ui/ring"), .color = Theme::GREEN, .fill = ImageFill::Radial});
+    return root.AddComponent<BoosterViewScale>({.root = &dial.GetTransform(),
+                                                .countText = &Label(dial, "", Placement::Fill(), Style::BOLD.Sized(60)),
+                                                .scale = &scale});
 }
 
 void AddShopTemplates(FactoryConfig& catalogue) {

@@ -1,6 +1,9 @@
+#include "Content/Shop/ShopTemplates.h"
 #include "Engine/Core/Time.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Runtime/Services/Boosters/LocalBoosterWorker.h"
+#include "Runtime/Services/Boosters/View/BoosterViewScale.h"
 #include "Runtime/Services/Boosters/View/SpeedUpButton.h"
 #include "Support/GameTest.h"
 
@@ -62,6 +65,26 @@ TEST_F(SpeedUpTest, TapBoostsThoseAtWorkAndThenHasToRecharge) {
     EXPECT_EQ(activations, 2);
     EXPECT_TRUE(steady.isBoosted && latecomer.isBoosted);
     EXPECT_FALSE(leaver.isBoosted);
+}
+
+TEST_F(SpeedUpTest, AGaugeFillsCountsAndPunchesWhenItIsReady) {
+    StartAt(0);
+    auto& gauge = Instantiate<BoosterViewScale>(BoosterViewScaleTemplate);
+    gauge.SetProgress(0.25f);
+    gauge.SetCount(3);
+    const std::vector<Image*> images = gauge.Object().FindAllInChildren<Image>();
+    const auto scale = std::ranges::find(images, "Scale", [](const Image* image) { return image->Object().Name(); });
+    ASSERT_NE(scale, images.end());
+    EXPECT_FLOAT_EQ((*scale)->FillAmount(), 0.25f);
+    EXPECT_EQ(gauge.Object().GetInChildren<Text>().GetText(), "3");
+
+    const Transform& dial = *(*scale)->GetTransform().Parent();
+    for (int punch = 0; punch < 2; ++punch) {
+        gauge.TryPlayCompleted();
+        EXPECT_TRUE(PlayUntil([&] { return dial.LocalScale().x > 1.01f; }, 0.3f)) << punch;
+        Play(0.5f);
+        EXPECT_EQ(dial.LocalScale(), Vector3{1}) << punch;
+    }
 }
 
 } // namespace
