@@ -141,6 +141,8 @@ TEST_F(TutorialTest, ResumesAfterAQuitInEveryStep) {
             ASSERT_TRUE(FollowUntil([&] { return isPast() || (session->IsPlaying() && isMoment()); }, 300));
             Play(0.2f);
             const std::vector<std::string> recorded = Recorded();
+            if (&isMoment == moments.data())
+                ASSERT_EQ(recorded.size(), step) << "the first quit didn't come while the step ran";
             Quit();
             Restart();
             ASSERT_GE(Recorded().size(), recorded.size());
@@ -210,14 +212,17 @@ TEST_F(TutorialTest, WhatThePlayerHasDoneMeanwhileCounts) {
     Step(3);
     EXPECT_TRUE(IsStepDone());
 
-    StartAtStep<HireMinerCharacterStep>();
-    SetCoins(65);
-    ASSERT_TRUE(FollowUntil([this] { return Get<IStatsService>().CurrencyAmount() == 0; }));
-    Play(0.2f);
-    for (PackedBoxController* box : FindAll<PackedBoxController>())
-        if (box->MyLabel() == PackedBoxController::MINER_LABEL)
-            box->Interact();
-    EXPECT_TRUE(PlayUntil([this] { return IsStepDone(); }, 3));
+    // The box opened before the step has looked for it, and while the step flies to it.
+    for (const float seconds : {0.0f, 0.2f}) {
+        StartAtStep<HireMinerCharacterStep>();
+        SetCoins(65);
+        ASSERT_TRUE(FollowUntil([this] { return Get<IStatsService>().CurrencyAmount() == 0; }));
+        Play(seconds);
+        for (PackedBoxController* box : FindAll<PackedBoxController>())
+            if (box->MyLabel() == PackedBoxController::MINER_LABEL)
+                box->Interact();
+        EXPECT_TRUE(PlayUntil([this] { return IsStepDone(); }, 3)) << "opened after " << seconds << " s";
+    }
 }
 
 TEST_F(TutorialTest, APanelOrWindowThatIsShutOrOpenedAtTheWrongMomentIsPutRight) {
@@ -239,6 +244,9 @@ TEST_F(TutorialTest, APanelOrWindowThatIsShutOrOpenedAtTheWrongMomentIsPutRight)
     SetCoins(30);
     ASSERT_TRUE(PlayUntilSlowMotion());
     TapAtHand();
+    Get<WindowManager>().CloseAll();
+    ASSERT_TRUE(FollowUntil([this] { return IsLifted<UpgradeViewItem>(); }));
+    ASSERT_TRUE(PlayUntilSlowMotion());
     Get<WindowManager>().CloseAll();
     EXPECT_TRUE(FollowToEndOfStep());
 }
