@@ -9,7 +9,7 @@ ObjectPool::ObjectPool(std::string containerName, Create create, int expectedIdl
 }
 
 Component& ObjectPool::Take() {
-    while (!_idle.empty() && _idle.back()->IsDestroyed())
+    while (!_idle.empty() && _idle.back()->Object().IsDoomed())
         _idle.pop_back();
     Component* item = nullptr;
     if (_idle.empty()) {
@@ -25,8 +25,9 @@ Component& ObjectPool::Take() {
 
 void ObjectPool::Return(Component& item) {
     SceneObject& object = item.Object();
-    // Only an object that is switched off can be idle, which spares the usual return the search.
-    if (object.IsDestroyed() || (!object.IsActiveSelf() && std::ranges::find(_idle, &item) != _idle.end()))
+    // Only an object that is switched off can be idle, which spares the usual return the search. One that a full
+    // pool discarded is doomed, and stays out even before the frame's end makes it inert.
+    if (object.IsDoomed() || (!object.IsActiveSelf() && std::ranges::find(_idle, &item) != _idle.end()))
         return;
     if (_idle.size() < _maxIdle)
         _idle.push_back(&item);

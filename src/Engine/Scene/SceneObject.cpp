@@ -38,7 +38,10 @@ CancellationToken SceneObject::WhileActive() const {
     return _isActive ? _activeSpan.Token() : CancellationSource{}.Token();
 }
 
-void SceneObject::Destroy() { Scenes().QueueDestroy(*this); }
+void SceneObject::Destroy() {
+    _isDoomed = true;
+    Scenes().QueueDestroy(*this);
+}
 
 void SceneObject::KeepAcrossScenes() {
     if (_transform.Parent())

@@ -45,6 +45,8 @@ public:
 
     /// Makes the object and its descendants inert at the end of the frame.
     void Destroy();
+    /// `Destroy` has been called on it, though it may stay alive until the frame ends.
+    bool IsDoomed() const { return _isDoomed || IsDestroyed(); }
 
     /// Counts the lives of a pooled object; see `Handle`.
     int Life() const { return _life; }
@@ -192,6 +194,7 @@ Layer _layer{};
 bool _isActiveSelf = true;
 bool _isActive = false;
 bool _isHeldBack = false; ///< Inactive whatever its switch says: while it is being built, and once destroyed.
+bool _isDoomed = false;
 }
 ;
 

@@ -133,6 +133,25 @@ TEST_F(LifetimeTest, ARaiseKeepsItsListButSkipsDestroyedOwners) {
     EXPECT_THAT(Take(), ElementsAre("newcomer"));
 }
 
+TEST_F(LifetimeTest, AHandlerThatDestroysItsObjectIsHeardUntilTheFrameEnds) {
+    Event<> event;
+    auto& first = SceneObject::Create("first").AddComponent<Witness>();
+    auto& second = SceneObject::Create("second").AddComponent<Witness>();
+    Step();
+    Take();
+    event.Subscribe(&first, [&] {
+        first.Note("heard");
+        first.Object().Destroy();
+    });
+    event.Subscribe(&second.Object(), [&] { second.Note("heard"); });
+    event.Raise();
+    event.Raise();
+    Step();
+    event.Raise();
+    EXPECT_THAT(Take(), ElementsAre("first heard", "second heard", "first heard", "second heard", "first disable",
+                                    "first destroy", "second heard"));
+}
+
 TEST_F(LifetimeTest, ATemplateIsWholeAndPosedBeforeItsCallbacksRun) {
     const Template<Witness> source = [](SceneObject& root) -> Witness& {
         auto& witness = root.AddComponent<Witness>();
@@ -171,6 +190,23 @@ TEST_F(LifetimeTest, APoolReusesTheLatestReturnAndEmptiesOldHandles) {
     EXPECT_EQ(&pool.Take(), &first);
     EXPECT_FALSE(handle);
     EXPECT_EQ(second.GetTransform().LocalScale(), Vector3{1});
+}
+
+TEST_F(LifetimeTest, AnObjectThatAFullPoolDiscardedStaysOutOfItWhenReturnedAgain) {
+    ObjectPool pool{"pool",
+                    [](Transform& under) -> Component& { return under.Object().AddChild("a").AddComponent<Witness>(); },
+                    0, 1};
+    Component& kept = pool.Take();
+    Component& discarded = pool.Take();
+    pool.Return(kept);
+    pool.Return(discarded);
+    EXPECT_EQ(&pool.Take(), &kept);
+    pool.Return(discarded);
+
+    Component& next = pool.Take();
+    Step();
+    EXPECT_NE(&next, &discarded);
+    EXPECT_TRUE(next.Object().IsActive());
 }
 
 struct IClock {
@@ -212,13 +248,24 @@ struct Scope final : LifetimeScope {
     }
 };
 
+Task<> AwaitTween(Tween tween) {
+    const ScopeGuard note{[] { journal.emplace_back("tween waiter left"); }};
+    co_await tween;
+    journal.emplace_back("tween awaited");
+}
+
 TEST_F(LifetimeTest, UnloadingGoesInPhasesAndSparesWhatOutlivesScenes) {
+    static std::optional<CancellationSource> cancelling;
+    cancelling.emplace();
     engine.Scenes().Define("Game", [] {
         SceneObject& root = SceneObject::Create("root");
         root.AddComponent<Scope>();
         root.AddComponent<Startup>();
         root.AddComponent<Witness>().StartTask(Sleep("component", 100));
-        Tweens::Move(root.GetTransform(), UP, 100).OnKill([] { journal.emplace_back("tween killed"); });
+        const Tween tween =
+            Tweens::Move(root.GetTransform(), UP, 100).OnKill([] { journal.emplace_back("tween killed"); });
+        root.StartTask(AwaitTween(tween));
+        root.StartTask(CancelSelf(*cancelling));
     });
     engine.Scenes().Define("Other", [] {});
     SceneObject& lasting = SceneObject::Create("lasting");
@@ -226,13 +273,15 @@ TEST_F(LifetimeTest, UnloadingGoesInPhasesAndSparesWhatOutlivesScenes) {
     lasting.StartTask(Sleep("lasting", 1));
 
     engine.Scenes().Load("Game");
-    Step(3);
-    EXPECT_THAT(Take(), ElementsAre("root create", "injected", "root start"));
+    Step(2);
+    EXPECT_THAT(Take(), ElementsAre("root create", "injected", "root start", "ran on"));
 
     engine.Scenes().Load("Other");
     Play(2);
-    EXPECT_THAT(Take(), ElementsAre("saved after 3", "root disable", "root destroy", "component left", "service left",
-                                    "lasting woke", "lasting left"));
+    // The tween's waiter and the task that cancelled itself are dropped, never resumed.
+    EXPECT_THAT(Take(),
+                ElementsAre("saved after 2", "root disable", "root destroy", "component left", "tween waiter left",
+                            "service left", "inner left", "outer left", "lasting woke", "lasting left"));
 }
 
 struct Egg;
