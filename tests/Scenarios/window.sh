@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # window.sh GAME: the real program in a real window. A mouse drag pans the map, SIGTERM saves, and without a display
-# it says so.
+# or a graphics driver it says so.
 game=$(realpath "$1")
 source "$(dirname "$0")/../../tools/common.sh"
 
@@ -31,6 +31,12 @@ export DISPLAY
 # The desktop's message library never frees what it allocates while looking for a bus.
 echo leak:libdbus >"$work/known-leaks"
 export LSAN_OPTIONS=suppressions=$work/known-leaks
+# A display that can't draw, as where the graphics drivers are missing.
+if LIBGL_DRIVERS_PATH=$work "$game" --data-dir "$work/data" 2>"$work/message"; then
+    fail "the game ran without a graphics driver"
+fi
+grep -q "OpenGL ES" "$work/message" || fail "no clear message without a graphics driver: $(cat "$work/message")"
+
 "$game" --data-dir "$work/data" --size 360x640 &
 player=$!
 

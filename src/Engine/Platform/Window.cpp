@@ -92,6 +92,9 @@ struct Window::Native {
 Window::Window(const Options& options) : _native(std::make_unique<Native>()) {
     if (options.isOffscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Through GLX a display without a driver for OpenGL ES kills the process with an X protocol error, where EGL
+    // answers that it can't, and so lets us say why.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     // A finger must not arrive a second time as the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
