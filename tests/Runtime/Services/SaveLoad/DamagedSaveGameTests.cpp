@@ -3,12 +3,14 @@
 #include "Runtime/Gameplay/ProductionSystem/ResourceSource/ResourceSourceBase.h"
 #include "Runtime/Gameplay/Store/IStoreInfo.h"
 #include "Runtime/Gameplay/Store/Zones/ProductZone.h"
+#include "Runtime/Services/SaveLoad/DataServices/ILocationDataService.h"
 #include "Runtime/Services/SaveLoad/Migrations/SaveRepair.h"
 #include "Runtime/Services/SaveLoad/Repository/IRepository.h"
 #include "Support/GameTest.h"
 #include "Support/LogCapture.h"
 #include "playtest/Players/Player.h"
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace fenceline {
@@ -34,6 +36,52 @@ TEST_F(DamagedSaveGameTest, AbsurdNumbersComeBackWithinTheMapsLimits) {
     EXPECT_EQ(GetInLocation<IStoreInfo>().SellerCount(), GetInLocation<IStoreInfo>().MaxSellerCount());
     for (const UpgradableZoneBase* zone : FindAll<UpgradableZoneBase>())
         EXPECT_EQ(zone->CurrentLevel(), zone->MaxLevelUp());
+}
+
+std::string ContentsOf(const std::filesystem::path& file) {
+    std::ifstream stream{file, std::ios::binary};
+    return {std::istreambuf_iterator<char>{stream}, {}};
+}
+
+TEST_F(DamagedSaveGameTest, TheGameStartsWhateverTheFilesHoldAndKeepsTheDamagedOnes) {
+    namespace fs = std::filesystem;
+    const fs::path save = dataFolder.Path() / "GameState..json";
+    WriteSave(dataFolder.Path(), SaveAtLocation(1));
+    const std::string sound = ContentsOf(save);
+    const std::string settings = ContentsOf(dataFolder.Path() / "settings.json");
+    const auto edited = [&](std::string_view from, std::string_view to) {
+        std::string text = sound;
+        return text.replace(text.find(from), from.size(), to);
+    };
+    const struct {
+        std::string file;
+        bool hasSetting = true;
+        int location = 0; ///< Where the game starts.
+    } cases[] = {
+        {""},
+        {std::string{"\0\xff\xfe{", 4}},
+        {sound.substr(0, sound.size() / 2)},
+        {R"({"GameStateData":"[1,2]"})"},
+        {edited(R"(\"Currency\":)", R"(\"Currency\":\"many\",\"x\":)")},
+        {edited(R"(\"CurrentLocationIndex\":1)", R"(\"CurrentLocationIndex\":99)"), true, 4},
+        {sound, false},
+    };
+    for (const auto& [file, hasSetting, location] : cases) {
+        SCOPED_TRACE(file.substr(0, 80));
+        for (const fs::directory_entry& entry : fs::directory_iterator{dataFolder.Path()})
+            fs::remove(entry.path());
+        std::ofstream{save, std::ios::binary} << file;
+        std::ofstream{dataFolder.Path() / "settings.json"} << (hasSetting ? settings : "{}");
+
+        const LogCapture log;
+        Start();
+        Play(2);
+        EXPECT_EQ(Get<ILocationDataService>().CurrentLocationIndex(), location);
+        Quit();
+        EXPECT_THAT(log.messages, testing::Contains(testing::HasSubstr("was kept as")));
+        EXPECT_EQ(ContentsOf(dataFolder.Path() / "GameState..json.kept-1"), file);
+        EXPECT_FALSE(fs::exists(dataFolder.Path() / "GameState..json.kept-2"));
+    }
 }
 
 /// Changes about one value in four: to an extreme, to null, or for a list to another length.
