@@ -54,7 +54,7 @@ Task<> UseMissileSkillStep::HintUntilAimingAsync(Transform& button, Cancellation
     while (!isOver()) {
         // Begun afresh each time, as the camera may have moved under the button.
         const Vector3 start = Camera::Main().ScreenToWorld(button.Position());
-        stage.ShowScreen().MoveBetweenPointsUnscaled(start, STRIKE_POINT, /*isLoop=*/false, /*isWorldPosition=*/true);
+        stage.ShowScreen().MoveBetweenPointsUnscaled(start, STRIKE_POINT, /*isLoop=*/true, /*isWorldPosition=*/true);
         const double end = Time::UnscaledNow() + HINT_SECONDS;
         co_await WaitUntil([&] { return isOver() || Time::UnscaledNow() >= end; }, token);
     }
