@@ -51,6 +51,18 @@ function(fenceline_target kind name)
         add_executable(${name} ${sources})
     endif()
     target_link_libraries(${name} PUBLIC ${ARG_LINK})
-    target_compile_options(${name} PRIVATE "SHELL:-include-pch ${PCH}")
-    set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${CMAKE_BINARY_DIR}/${PCH})
+
+    # The check build leaves unoptimised what only drives the game: a program's main(), whose options take CLI11 long
+    # to optimise, and the tests. Changing them is quick, and the game's own code still runs at speed under them.
+    # The precompiled header assumes optimisation, so they go without it.
+    set(plain_sources ${sources})
+    if(CMAKE_BUILD_TYPE STREQUAL "Check")
+        list(FILTER plain_sources INCLUDE REGEX "/Main\\.cpp$|^${PROJECT_SOURCE_DIR}/tests/")
+        set_source_files_properties(${plain_sources} PROPERTIES COMPILE_OPTIONS -O0)
+    else()
+        set(plain_sources)
+    endif()
+    list(REMOVE_ITEM sources ${plain_sources})
+    set_source_files_properties(${sources} PROPERTIES
+        COMPILE_OPTIONS "-include-pch;${PCH}" OBJECT_DEPENDS ${CMAKE_BINARY_DIR}/${PCH})
 endfunction()

@@ -7,6 +7,8 @@
 #include "Runtime/Services/TimeUtil/ITimeService.h"
 #include "Support/GameTest.h"
 
+#include <span>
+
 namespace fenceline {
 namespace {
 

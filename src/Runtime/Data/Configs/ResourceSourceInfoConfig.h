@@ -4,6 +4,8 @@
 #include "Runtime/Gameplay/ProductionSystem/Resources/MineralResourceType.h"
 #include "Runtime/Util/Extensions/CollectionExtension.h"
 
+#include <vector>
+
 namespace fenceline {
 
 /// What each mine is called and what its resource looks like.

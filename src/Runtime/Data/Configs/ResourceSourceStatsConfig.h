@@ -4,6 +4,8 @@
 #include "Runtime/Gameplay/ProductionSystem/Resources/MineralResourceType.h"
 #include "Runtime/Util/Extensions/CollectionExtension.h"
 
+#include <vector>
+
 namespace fenceline {
 
 /// The balance of the mines; `GameStatsCalculator` has the formulas.
