@@ -123,11 +123,12 @@ void AddGameplayScreen(RectTransform& canvas) {
     // An open zone panel lies over the fixed panels, so that no skill button can come between a finger and its price.
     parts.widgetLayers.back()->SetSiblingIndex(panels.GetTransform().SiblingIndex());
 
+    // What the field pays and says stays under the panels and windows that cover the field, as the coin counter does.
+    parts.rewardAnimationProvider = &screen.AddChild("Rewards").Object().AddComponent<RewardAnimationProvider>();
+    screen.AddChild("Popups").Object().AddComponent<PopupManager>();
     parts.upgradePanel = &AddTabbedUpgradePanel(screen);
     parts.windowRoot = &screen.AddChild("Windows").GetTransform();
     parts.uiEffectsLayer = &screen.AddChild("Effects").GetTransform();
-    parts.rewardAnimationProvider = &screen.AddChild("Rewards").Object().AddComponent<RewardAnimationProvider>();
-    screen.AddChild("Popups").Object().AddComponent<PopupManager>();
     AddSettingsPanel(screen, settingsButton);
     parts.levelInfoPanel = &AddTitleCard(screen);
     screen.Object().AddComponent<GameplayScreen>(parts);
