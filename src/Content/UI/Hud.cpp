@@ -122,10 +122,11 @@ void AddGameplayScreen(RectTransform& canvas) {
 
     // An open zone panel lies over the fixed panels, so that no skill button can come between a finger and its price.
     parts.widgetLayers.back()->SetSiblingIndex(panels.GetTransform().SiblingIndex());
-
-    // What the field pays and says stays under the panels and windows that cover the field, as the coin counter does.
+    // What the field says stays under the fixed panels, and coins fly over them to the counter. Neither covers a window.
+    Transform& fieldPopups = screen.AddChild("FieldPopups").GetTransform();
+    fieldPopups.SetSiblingIndex(panels.GetTransform().SiblingIndex());
     parts.rewardAnimationProvider = &screen.AddChild("Rewards").Object().AddComponent<RewardAnimationProvider>();
-    screen.AddChild("Popups").Object().AddComponent<PopupManager>();
+    screen.AddChild("Popups").Object().AddComponent<PopupManager>({.worldLayer = &fieldPopups});
     parts.upgradePanel = &AddTabbedUpgradePanel(screen);
     parts.windowRoot = &screen.AddChild("Windows").GetTransform();
     parts.uiEffectsLayer = &screen.AddChild("Effects").GetTransform();
