@@ -170,6 +170,11 @@ TEST_F(Campaign, UsesEverythingThatTheGameHas) {
 }
 
 TEST_F(Campaign, EveryPurchaseIsOfUseAndEveryQuestCanBeCompleted) {
+    // A kind of work with no entry is never sped up, and a quest to use the boost may then mean nothing.
+    const std::vector<LocalBuster> boosters = LoadMainConfig().Boosters.LocalBoosters;
+    for (const LocalBoosterType type : EnumValues<LocalBoosterType>())
+        EXPECT_NE(std::ranges::find(boosters, type, &LocalBuster::Type), boosters.end()) << EnumName(type);
+
     InEachLocation([&](const MapCollections& location) {
         for (const ResourceAmount& need : Find<ProductZone>().ResourcesForProduction())
             EXPECT_TRUE(GetInLocation<IProductionManagerInfo>().IsMineOpened(need.Resource))

@@ -25,7 +25,7 @@ UpgradeViewItem& RowTemplate(SceneObject& root) {
     return root.AddComponent<UpgradeViewItem>({
         .icon = &icon,
         .title = &Label(row, "", Placement::Fill({186, 16, 264, 100}), Style::PLAIN.Sized(46).Left()),
-        .description = &Label(row, "", Placement::Fill({186, 74, 264, 20}), Style::NOTE.Left().Wrapped()),
+        .description = &Label(row, "", Placement::Fill({186, 74, 264, 20}), Style::NOTE.Left().Top().Wrapped()),
         .price = &buy.price,
         .buyButton = &buy.button,
     });

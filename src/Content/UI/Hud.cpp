@@ -122,12 +122,14 @@ void AddGameplayScreen(RectTransform& canvas) {
 
     // An open zone panel lies over the fixed panels, so that no skill button can come between a finger and its price.
     parts.widgetLayers.back()->SetSiblingIndex(panels.GetTransform().SiblingIndex());
-
+    // What the field says stays under the fixed panels, and coins fly over them to the counter. Neither covers a window.
+    Transform& fieldPopups = screen.AddChild("FieldPopups").GetTransform();
+    fieldPopups.SetSiblingIndex(panels.GetTransform().SiblingIndex());
+    parts.rewardAnimationProvider = &screen.AddChild("Rewards").Object().AddComponent<RewardAnimationProvider>();
+    screen.AddChild("Popups").Object().AddComponent<PopupManager>({.worldLayer = &fieldPopups});
     parts.upgradePanel = &AddTabbedUpgradePanel(screen);
     parts.windowRoot = &screen.AddChild("Windows").GetTransform();
     parts.uiEffectsLayer = &screen.AddChild("Effects").GetTransform();
-    parts.rewardAnimationProvider = &screen.AddChild("Rewards").Object().AddComponent<RewardAnimationProvider>();
-    screen.AddChild("Popups").Object().AddComponent<PopupManager>();
     AddSettingsPanel(screen, settingsButton);
     parts.levelInfoPanel = &AddTitleCard(screen);
     screen.Object().AddComponent<GameplayScreen>(parts);

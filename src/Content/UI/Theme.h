@@ -24,12 +24,14 @@ struct TextStyle {
     Color color = WHITE;
     bool isOutlined = true;
     float alignmentX = 0.5f;
+    float alignmentY = 0.5f; ///< 1 starts the lines at the top of the label.
     bool wraps = false;
 
     constexpr TextStyle Sized(float value) const { return With(&TextStyle::size, value); }
     constexpr TextStyle Colored(Color value) const { return With(&TextStyle::color, value); }
     constexpr TextStyle Left() const { return With(&TextStyle::alignmentX, 0.0f); }
     constexpr TextStyle Right() const { return With(&TextStyle::alignmentX, 1.0f); }
+    constexpr TextStyle Top() const { return With(&TextStyle::alignmentY, 1.0f); }
     constexpr TextStyle Wrapped() const { return With(&TextStyle::wraps, true); }
 
 private:

@@ -200,6 +200,39 @@ TEST_F(HudTest, ATextRisingFromHighUpStopsShortOfTheTopRow) {
     }
 }
 
+TEST_F(HudTest, TheFieldsPopupsAndCoinsNeverCoverAWindowNorItsPopupsThePanels) {
+    StartAt(0);
+    Get<IPopupManager>().ShowPopup(PopupType::WORLD, OPEN_GROUND, "No ammo", WHITE);
+    Get<IPopupManager>().ShowPopup(PopupType::UI, {0.5f, 0.5f, 0}, "SPEED UP", WHITE);
+    Get<IRewardManager>().AddCoinWithFlyAnimation(5, OPEN_GROUND, true);
+    Step();
+
+    // The screen's layers are drawn in order, each over those before it.
+    const Transform& screen = Get<IGameplayScreen>().WindowsRoot().Parent()->Object().GetTransform();
+    const auto layerOf = [&](const Transform& part) {
+        const Transform* layer = &part;
+        while (layer->Parent() != &screen)
+            layer = layer->Parent();
+        return layer->SiblingIndex();
+    };
+    const auto popupLayer = [&](std::string_view text) {
+        for (const PopupText* popup : FindAll<PopupText>())
+            if (popup->Object().GetInChildren<Text>().GetText() == text)
+                return layerOf(popup->GetTransform());
+        ADD_FAILURE() << "no popup says " << text;
+        return -1;
+    };
+    const int panels = screen.Object().GetChild("Panels").GetTransform().SiblingIndex();
+    const int windows = layerOf(Get<IGameplayScreen>().WindowsRoot());
+    const int coins = layerOf(Find<CurrencyItemUI>().GetTransform());
+
+    EXPECT_LT(popupLayer("No ammo"), panels);
+    EXPECT_GT(popupLayer("SPEED UP"), panels);
+    EXPECT_LT(popupLayer("SPEED UP"), windows);
+    EXPECT_GT(coins, panels) << "they fly to the counter";
+    EXPECT_LT(coins, windows);
+}
+
 TEST_F(HudTest, TheSharesOfAFlightAddUpToItsAmount) {
     struct Case {
         int amount;

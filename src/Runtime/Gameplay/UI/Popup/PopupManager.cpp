@@ -11,7 +11,8 @@ void PopupManager::ShowPopup(PopupType type, const Vector3& point, std::string_v
     const Camera& camera = Camera::Main();
     const Vector2 screenPoint =
         type == PopupType::WORLD ? Vector2{camera.WorldToScreen(point)} : camera.ViewportToScreen(point);
-    _itemGenerator->GetTextPopup({screenPoint, 0}, GetTransform()).Init(msg, color, mode, overrideFadeTime);
+    Transform& layer = type == PopupType::WORLD && _authored.worldLayer ? *_authored.worldLayer : GetTransform();
+    _itemGenerator->GetTextPopup({screenPoint, 0}, layer).Init(msg, color, mode, overrideFadeTime);
 }
 
 void PopupManager::ShowPopup(Vector2 viewportPoint, std::string_view msg, Color color, PopupSpredMode mode) {

@@ -7,9 +7,16 @@ namespace fenceline {
 
 class IItemGenerator;
 
-/// Its popups are its children on the canvas.
+/// Its popups are its children on the canvas, except those over the world, which may have a layer of their own.
 class PopupManager final : public Component, public IPopupManager {
 public:
+    struct Authored {
+        Transform* worldLayer = nullptr; ///< Under the interface's panels, so that the world's popups never cover them.
+    };
+
+    PopupManager() = default;
+    explicit PopupManager(Authored authored) : _authored(authored) {}
+
     void Construct(IItemGenerator& itemGenerator) { _itemGenerator = &itemGenerator; }
 
     void ShowPopup(PopupType type, const Vector3& point, std::string_view msg, Color color, PopupSpredMode mode,
@@ -17,6 +24,7 @@ public:
     void ShowPopup(Vector2 viewportPoint, std::string_view msg, Color color, PopupSpredMode mode);
 
 private:
+    Authored _authored;
     IItemGenerator* _itemGenerator = nullptr;
 };
 
