@@ -39,7 +39,8 @@ TEST_F(AudioTest, EverySoundIsHeardAndAllAtOnceDoNotClip) {
     source.SetMuted(false);
     for (const std::string& name : names)
         source.PlayOneShot(Assets::Get<SoundClip>(name), 3);
-    EXPECT_LE(PeakOfNext(1), 1);
+    // The output limiter holds the mix at full scale, give or take its own rounding.
+    EXPECT_LE(PeakOfNext(1), 1 + 1e-6f);
 }
 
 TEST_F(AudioTest, ALoopGoesOnUntilItsObjectIsSwitchedOff) {
