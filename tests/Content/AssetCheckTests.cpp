@@ -21,7 +21,7 @@ TEST(AssetCheck, AFaultIsReportedWithItsFileAndPlace) {
         const char* complaint;
         const char* was = nullptr; ///< When set, only this part of the file gives way to `text`.
     };
-    const std::filesystem::path shipped = Assets::Folder();
+    std::filesystem::path shipped = Assets::Folder(); // A copy, as the cases change the folder.
     const ScopeGuard restore{[&] { Assets::SetFolder(shipped); }};
     for (const Case& fault : std::vector<Case>{
              {"config/popup_text.json", R"({"FadeSped": 3})", "popup_text.json: $.FadeSped: unknown key"},

@@ -14,10 +14,12 @@ class StoreController;
 /// The real game with no zombies and no survivors, and a larger yard than the first location's:
 /// zones for the pistol, the crossbow and the molotov, and mines of iron, wood, sand and oil.
 class YardTest : public GameTest {
-protected:
-    YardTest();
+public:
     /// The game reads `layout` and its stats to its very end.
     ~YardTest() override { Quit(); }
+
+protected:
+    YardTest();
 
     /// Has every zone and mine bought and unpacked in `saved`.
     void OwnEverything();

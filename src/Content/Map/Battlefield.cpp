@@ -144,6 +144,7 @@ void AddSpawners(SceneObject& map, const BattlefieldLayout& layout) {
 
     SceneObject& zombies = map.AddChild("EnemyWaveSpawner");
     std::vector<Transform*> points;
+    points.reserve(layout.zombieSpawnPoints.size());
     for (const Vector2& point : layout.zombieSpawnPoints)
         points.push_back(&zombies.AddChild("SpawnPoint", OnGround(point)).GetTransform());
     zombies.AddComponent<EnemyWaveSpawner>({.zombieSpawnPoints = std::move(points)});

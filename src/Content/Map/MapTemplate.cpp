@@ -28,6 +28,7 @@ BOOST_DESCRIBE_STRUCT(MapLayout, (), (CameraBounds, Areas, Navigation, Props, Ya
 std::vector<Clearing> Clearings(const MapLayout& layout) {
     const auto level = [](const Vector3& at) { return Vector2{at.x, at.z}; };
     std::vector<Clearing> clearings;
+    clearings.reserve(layout.Yard.Zones.size() + layout.Yard.Mines.size() + layout.Props.size());
     for (const YardLayout::Zone& zone : layout.Yard.Zones)
         clearings.push_back({level(zone.At - RIGHT), level(zone.At + RIGHT), 1.6f});
     for (const YardLayout::Mine& mine : layout.Yard.Mines)

@@ -41,7 +41,7 @@ void ReadJson(const JsonNode& node, Color& value) {
     const char* end = text.data() + text.size();
     std::uint32_t bits = 0;
     const bool hasAlpha = text.size() == 9;
-    if (!(text.size() == 7 || hasAlpha) || text[0] != '#' || std::from_chars(&text[1], end, bits, 16).ptr != end)
+    if ((text.size() != 7 && !hasAlpha) || text[0] != '#' || std::from_chars(&text[1], end, bits, 16).ptr != end)
         node.Fail("expected a colour such as \"#ffcc00\"");
     value = hasAlpha ? Color::Hex(bits >> 8, static_cast<float>(bits & 0xff) / 255) : Color::Hex(bits);
 }

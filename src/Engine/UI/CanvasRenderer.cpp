@@ -64,7 +64,7 @@ void CanvasRenderer::DrawTree(const Transform& node, Inherited inherited) {
         return;
 
     view.toPixels = ToPixels(node);
-    if (rect && !(roles.canvas && roles.canvas->Space() == CanvasSpace::Overlay)) {
+    if (rect && (!roles.canvas || roles.canvas->Space() != CanvasSpace::Overlay)) {
         // A widget that moves does so by whole pixels and all in one piece; what stretches stays with its parent.
         const Placement placement = rect->GetPlacement();
         const Vector2 pivot = view.toPixels[2];

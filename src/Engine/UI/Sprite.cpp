@@ -7,7 +7,6 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
-#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -76,9 +75,11 @@ Bitmap RasterizeSvg(const Sprite& sprite, glm::ivec2 pixels) {
         throw AssetError{fmt::format("{}/{}.svg: {}", Sprite::FOLDER, sprite.name, IMG_GetError())};
 
     Bitmap bitmap{{surface->w, surface->h}};
-    for (int y = 0; y < surface->h; ++y)
-        std::memcpy(&bitmap.At(0, y), static_cast<const char*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch,
-                    surface->w * sizeof(Pixel));
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch;
+        for (int x = 0; x < surface->w; ++x, row += 4)
+            bitmap.At(x, y) = Pixel{row[0], row[1], row[2], row[3]};
+    }
     return bitmap;
 }
 

@@ -111,6 +111,7 @@ TEST_F(Navigation, WorkersSharingADoorwayAndAStationAllKeepArriving) {
     const std::array stations{Vector3{3, 0, -4}, Vector3{-3, 0, 4}};
     Send(stations[0], stations[0], {.speed = 0, .avoidancePriority = 10});
     std::vector<NavAgent*> workers;
+    workers.reserve(12);
     for (int i = 0; i < 12; ++i)
         workers.push_back(&Send(stations[i % 2], stations[1 - i % 2],
                                 {.speed = 3, .stoppingDistance = 0.3f, .avoidanceQuality = AvoidanceQuality::Good}));

@@ -188,6 +188,7 @@ TEST(PhysicsReplay, HeapOfBodiesSettlesTheSameWhereverItsMemoryLies) {
         for (int i = 0; i < 150; ++i)
             engine.Step(0.02f);
         std::vector<Vector3> positions;
+        positions.reserve(boxes.size());
         for (const Collider* box : boxes)
             positions.push_back(box->GetTransform().Position());
         return positions;

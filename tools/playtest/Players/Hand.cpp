@@ -73,7 +73,7 @@ std::optional<Vector2> Hand::FindGrip(Vector2 pull) const {
     // Outwards in a spiral.
     for (int i = 0; i < TRIES; ++i) {
         const auto turn = static_cast<float>(i);
-        const Vector2 point =
+        Vector2 point =
             ideal + Vector2{std::cos(turn * GOLDEN_ANGLE), std::sin(turn * GOLDEN_ANGLE)} * std::sqrt(turn) * 60.0f;
         if (IsOnWorld(point) && !Physics::Raycast(Camera::Main().ScreenPointToRay(point), 1000, tappable))
             return point;

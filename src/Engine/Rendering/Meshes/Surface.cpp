@@ -88,9 +88,9 @@ void Fill(Surface& surface, const Polygon& polygon, unsigned first) {
         at %= left.size();
         const std::size_t tip = (at + 1) % left.size();
         const std::array ear{left[at], left[tip], left[(at + 2) % left.size()]};
-        const Vector2 a = polygon[ear[0]], b = polygon[ear[1]], c = polygon[ear[2]];
+        const Vector2 &a = polygon[ear[0]], &b = polygon[ear[1]], &c = polygon[ear[2]];
         const auto isInside = [&](unsigned index) {
-            const Vector2 p = polygon[index];
+            const Vector2& p = polygon[index];
             return p != a && p != b && p != c && Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 &&
                    Cross(a - c, p - c) >= 0;
         };
@@ -280,7 +280,7 @@ Surface Disc(const Shape& shape) {
 Polygon RoundCorners(const Polygon& polygon, float reach) {
     Polygon rounded;
     for (std::size_t i = 0, count = polygon.size(); i < count; ++i) {
-        const Vector2 corner = polygon[i];
+        const Vector2& corner = polygon[i];
         const auto towards = [&](Vector2 other) {
             return corner + Normalized(other - corner) * std::min(reach, glm::distance(other, corner) * 0.49f);
         };

@@ -117,8 +117,8 @@ std::optional<Rect> ShadowBatcher::Store(const Bitmap& bitmap) {
     }
     _atlas.Write(_shelfEnd, bitmap);
     // Half a texel in, or the filter would reach the neighbours.
-    const Rect uv{(Vector2{_shelfEnd} + 0.5f) / float{ATLAS_SIZE},
-                  (Vector2{_shelfEnd + bitmap.size} - 0.5f) / float{ATLAS_SIZE}};
+    Rect uv{(Vector2{_shelfEnd} + 0.5f) / float{ATLAS_SIZE},
+            (Vector2{_shelfEnd + bitmap.size} - 0.5f) / float{ATLAS_SIZE}};
     _shelfEnd.x += bitmap.size.x;
     _shelfHeight = std::max(_shelfHeight, bitmap.size.y);
     return uv;

@@ -130,6 +130,7 @@ Task<> EnemyWaveSpawner::SpawnWaveAsync(const EnemyWave& wave) {
     };
     _spawnProcesses.clear();
     std::vector<Task<>> groups;
+    groups.reserve(wave.Frames.size());
     for (const EnemyWaveFrame& frame : wave.Frames)
         groups.push_back(_spawnProcesses.emplace_back(frame, spawn).Run());
     return WhenAll(std::move(groups));

@@ -16,6 +16,7 @@ void LevelDevPanel::Init(IObjectResolver& resolver) {
 void LevelDevPanel::OnOpen() {
     const std::size_t locationCount = _resolver->Resolve<const MainConfig>().Level.Maps.size();
     std::vector<std::string> options;
+    options.reserve(locationCount);
     for (std::size_t index = 0; index < locationCount; ++index)
         options.push_back(std::to_string(index));
     _authored.lvlDropdown->SetOptions(std::move(options));

@@ -23,6 +23,9 @@ using testing::IsEmpty;
 using testing::IsSupersetOf;
 
 class TabbedPanelTest : public YardTest {
+public:
+    ~TabbedPanelTest() override { Quit(); }
+
 protected:
     enum Tab { MINES, WEAPONS, CREW };
 
@@ -31,7 +34,6 @@ protected:
         saved.StoreData.Zones[2] = {.TableStatus = {0}};
         saved.ProductionData.Mines[3] = {};
     }
-    ~TabbedPanelTest() override { Quit(); }
 
     void Bind() {
         manager.emplace(*Engine::Current().Scenes().Active().Resolver(), Get<CustomDI>(), Get<IUIBinder>(),

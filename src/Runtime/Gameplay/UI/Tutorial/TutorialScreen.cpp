@@ -132,7 +132,7 @@ void TutorialScreen::RecalCulatePointerOrientation(const Vector3& screenPoint) c
 
 Task<> TutorialScreen::ClickRoutine(Vector3 point, Vector3 rotation, bool isLoop, bool isWorldPosition,
                                     bool isUnscaledTime, CancellationToken token) {
-    do {
+    do { // NOLINT(bugprone-infinite-loop): a looping hint goes on until its token is cancelled.
         const Vector3 screenPoint = ToScreen(point, isWorldPosition);
         _pointer.Hide();
         _pointer.PointerSetScreenPosition(screenPoint);
@@ -145,7 +145,7 @@ Task<> TutorialScreen::ClickRoutine(Vector3 point, Vector3 rotation, bool isLoop
 Task<> TutorialScreen::DragRoutine(Vector3 start, Vector3 end, bool isLoop, bool isWorldPosition, bool isUnscaledTime,
                                    CancellationToken token) {
     constexpr float MOVE_SECONDS = 0.7f;
-    do {
+    do { // NOLINT(bugprone-infinite-loop): a looping hint goes on until its token is cancelled.
         const DragHint drag{ToScreen(start, isWorldPosition), ToScreen(end, isWorldPosition)};
         _shownDrag = drag;
         _pointer.Hide();
@@ -163,7 +163,7 @@ Task<> TutorialScreen::DragRoutine(Vector3 start, Vector3 end, bool isLoop, bool
 
 Task<> TutorialScreen::HoldRoutine(Vector3 point, bool isLoop, CancellationToken token) {
     _pointer.Hide();
-    do {
+    do { // NOLINT(bugprone-infinite-loop): a looping hint goes on until its token is cancelled.
         _pointer.PointerSetScreenPosition(point);
         co_await Delay(0.5f, token);
         _pointer.Show();
@@ -175,7 +175,7 @@ Task<> TutorialScreen::HoldRoutine(Vector3 point, bool isLoop, CancellationToken
 Task<> TutorialScreen::ArrowRoutine(Vector3 point, bool isLoop, bool isWorldPosition, CancellationToken token) {
     constexpr float BOUNCE_SECONDS = 2;
     _arrow.Hide();
-    do {
+    do { // NOLINT(bugprone-infinite-loop): a looping hint goes on until its token is cancelled.
         _arrow.PointerSetScreenPosition(ToScreen(point, isWorldPosition));
         co_await Delay(0.5f, token);
         _arrow.Show();

@@ -18,6 +18,7 @@ WindowManager::WindowManager(IObjectResolver& resolver, IItemGenerator& itemGene
 
 std::vector<IWindow*> WindowManager::AllCachedWindows() const {
     std::vector<IWindow*> windows;
+    windows.reserve(_cashedWindows.size());
     for (const CachedWindow& cached : _cashedWindows)
         windows.push_back(cached.window);
     return windows;

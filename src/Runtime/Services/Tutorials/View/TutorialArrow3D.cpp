@@ -26,7 +26,7 @@ Task<> TutorialArrow3D::ShowRoutine(Vector3 worldPos, bool isLoop, CancellationT
     constexpr float BOUNCE_SECONDS = 2;
     if (!isLoop)
         EnableArrowView(false);
-    do {
+    do { // NOLINT(bugprone-infinite-loop): a looping hint goes on until its token is cancelled.
         GetTransform().SetPosition(worldPos);
         co_await Delay(0.5f, token);
         EnableArrowView(true);
