@@ -21,5 +21,5 @@ forbid "$platform" "the engine's headers expose no platform library" --include='
 
 build release
 run-clang-tidy-19 -quiet -p build/release -j "$(nproc)" "${@:-/(src|tools|tests)/}" 2>/dev/null |
-    grep -vE '^(\[ *[0-9]+/|Running clang-tidy|$)' && fail "clang-tidy has remarks"
+    grep -vE '^(\[ *[0-9]+/|Running clang-tidy|[0-9]+ warnings? generated\.|$)' && fail "clang-tidy has remarks"
 echo "clean"
