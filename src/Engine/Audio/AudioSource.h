@@ -28,7 +28,6 @@ public:
     void Stop();
     bool IsPlaying() const { return _isPlaying; }
 
-    void SetClip(const SoundClip* clip) { _authored.clip = clip; }
     /// For the sounds started from now on.
     void SetPitch(float pitch) { _authored.pitch = pitch; }
 

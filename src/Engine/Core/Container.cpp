@@ -44,14 +44,6 @@ void* Container::ResolveOne(TypeId type) {
     return latest.upcast(InstanceOf(*latest.entry));
 }
 
-std::vector<void*> Container::ResolveEach(TypeId type) {
-    std::vector<void*> services;
-    if (const auto found = _bindings.find(type); found != _bindings.end())
-        for (const Binding& binding : found->second)
-            services.push_back(binding.upcast(InstanceOf(*binding.entry)));
-    return services;
-}
-
 void Container::Bind(TypeId type, Entry& entry, void* (*upcast)(void*)) { _bindings[type].push_back({&entry, upcast}); }
 
 void* Container::InstanceOf(Entry& entry) {

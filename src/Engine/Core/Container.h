@@ -131,7 +131,6 @@ private:
     }
 
     void* ResolveOne(TypeId type) override;
-    std::vector<void*> ResolveEach(TypeId type) override;
 
     void Bind(TypeId type, Entry& entry, void* (*upcast)(void*));
     void* InstanceOf(Entry& entry);

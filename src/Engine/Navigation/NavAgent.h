@@ -33,7 +33,6 @@ public:
     void SetStoppingDistance(float distance) { _settings.stoppingDistance = distance; }
     float Radius() const { return _settings.radius; }
     void SetRadius(float radius) { _settings.radius = radius; }
-    int AvoidancePriority() const { return _settings.avoidancePriority; }
     void SetAvoidancePriority(int priority) { _settings.avoidancePriority = priority; }
     void SetAvoidanceQuality(AvoidanceQuality quality) { _settings.avoidanceQuality = quality; }
 

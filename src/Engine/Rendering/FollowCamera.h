@@ -21,8 +21,6 @@ public:
     /// Horizontal and vertical.
     void SetAimDamping(const Vector2& damping) { _aimDamping = damping; }
 
-    float AmplitudeGain() const { return _amplitudeGain; }
-    float FrequencyGain() const { return _frequencyGain; }
     void SetNoise(float amplitudeGain, float frequencyGain);
 
     /// Takes up its pose at once, without damping.

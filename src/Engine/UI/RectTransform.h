@@ -72,7 +72,6 @@ public:
 
     Vector2 Size() const { return _size; }
     void SetSize(Vector2 size) { SetSizeDelta(size - AnchorSpan()); }
-    Vector2 SizeDelta() const { return _sizeDelta; }
     void SetSizeDelta(Vector2 sizeDelta);
 
     /// The bottom left and top right corners, from their anchors. Setting one leaves the other where it is.

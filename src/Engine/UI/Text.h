@@ -28,7 +28,6 @@ public:
     void SetText(std::string_view text);
     float FontSize() const { return _authored.size; }
     void SetFontSize(float size);
-    void SetOutlineColor(const Color& color) { _authored.outlineColor = color; }
 
     /// At the full font size, with the outline; wrapped to the rectangle's width if it wraps.
     Vector2 PreferredSize() const override;
