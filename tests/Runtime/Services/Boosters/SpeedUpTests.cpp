@@ -67,6 +67,22 @@ TEST_F(SpeedUpTest, TapBoostsThoseAtWorkAndThenHasToRecharge) {
     EXPECT_FALSE(leaver.isBoosted);
 }
 
+TEST_F(SpeedUpTest, ItsBarTakesAProgressOfAnyKindOfNumberAndRefusesAnythingElse) {
+    StartAt(0);
+    auto& button = Find<SpeedUpButton>();
+    const std::vector<Image*> images = button.Object().FindAllInChildren<Image>();
+    const auto charge = std::ranges::find(images, "Charge", [](const Image* image) { return image->Object().Name(); });
+    ASSERT_NE(charge, images.end());
+    for (const auto& [progress, fill] :
+         {std::pair{std::any{0.25f}, 0.25f}, {std::any{0.5}, 0.5f}, {std::any{1}, 1.0f}}) {
+        button.SetProgress(progress);
+        EXPECT_FLOAT_EQ((*charge)->FillAmount(), fill);
+    }
+    EXPECT_THROW(button.SetProgress(std::any{std::string{"half"}}), std::invalid_argument);
+    EXPECT_THROW(button.SetProgress(std::any{}), std::invalid_argument);
+    EXPECT_FLOAT_EQ((*charge)->FillAmount(), 1);
+}
+
 TEST_F(SpeedUpTest, AGaugeFillsCountsAndPunchesWhenItIsReady) {
     StartAt(0);
     auto& gauge = Instantiate<BoosterViewScale>(BoosterViewScaleTemplate);

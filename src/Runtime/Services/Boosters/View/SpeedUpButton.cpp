@@ -22,6 +22,15 @@ void SpeedUpButton::SetDurationText(std::string_view text) { _authored.durationB
 
 void SpeedUpButton::SetProgress(float progress) { _authored.scale->SetFillAmount(progress); }
 
-void SpeedUpButton::SetProgress(const std::any&) { throw std::logic_error{"untyped progress is not implemented"}; }
+void SpeedUpButton::SetProgress(const std::any& progress) {
+    if (const auto* value = std::any_cast<float>(&progress))
+        SetProgress(*value);
+    else if (const auto* precise = std::any_cast<double>(&progress))
+        SetProgress(static_cast<float>(*precise));
+    else if (const auto* whole = std::any_cast<int>(&progress))
+        SetProgress(static_cast<float>(*whole));
+    else
+        throw std::invalid_argument{fmt::format("a speed-up's progress is a number, not {}", progress.type().name())};
+}
 
 } // namespace fenceline

@@ -26,8 +26,8 @@ public:
     void SetTitleText(std::string_view text);
     void SetDurationText(std::string_view text);
     void SetProgress(float progress);
-    /// Throws: only a number can be shown.
-    [[noreturn]] static void SetProgress(const std::any& progress);
+    /// The same, from a progress of any kind of number; anything else is refused with `std::invalid_argument`.
+    void SetProgress(const std::any& progress);
     void TryPlayCompleted() { _tween.Restart(); }
 
 private:
