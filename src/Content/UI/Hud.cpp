@@ -151,9 +151,7 @@ CurrencyItemUI& FlyingCoinTemplate(SceneObject& root) {
 
 PopupText& PopupTemplate(SceneObject& root) {
     Text& content = Label(Root(root, "Popup", At(0, 0, 900, 100)), "", Placement::Fill(), Style::BOLD.Sized(52));
-    return root.AddComponent<PopupText>({.config = &Assets::Get<PopupTextConfig>("popup_text"),
-                                         .content = &content,
-                                         .topClearance = HudLayout::TOP_ROW_DEPTH});
+    return root.AddComponent<PopupText>({.config = &Assets::Get<PopupTextConfig>("popup_text"), .content = &content});
 }
 
 AlertWidget& AlertWidgetTemplate(SceneObject& root) {

@@ -8,7 +8,6 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Dropdown.h"
 #include "Engine/UI/Text.h"
-#include "Runtime/Gameplay/BattleField/BattleFieldStateViewPanel.h"
 #include "Runtime/Gameplay/GameStartup.h"
 #include "Runtime/Gameplay/Resources/IStatsService.h"
 #include "Runtime/Gameplay/Resources/LootCoin.h"
@@ -182,22 +181,6 @@ TEST_F(HudTest, ARewardGivenAtAScreenPointShowsItsSumThere) {
     Get<IRewardManager>().AddCoinWithFlyAnimation(25, point, false);
     EXPECT_THAT(Find<PopupText>().GetTransform().Position(), IsNear(point, 60));
     EXPECT_EQ(Find<PopupText>().Object().GetInChildren<Text>().GetText(), "+25");
-}
-
-TEST_F(HudTest, ATextRisingFromHighUpStopsShortOfTheTopRow) {
-    StartAt(0);
-    const auto top = [this] {
-        return RectTransform::Of(Find<PopupText>().Object().GetInChildren<Text>().Object()).WorldRect().max.y;
-    };
-    // The fence's bar, under the wave's title, is the lowest of the top row.
-    const float ceiling = RectTransform::Of(Find<BattleFieldStateViewPanel>().Object()).WorldRect().min.y;
-    for (const float height : {0.6f, 0.95f}) {
-        Get<IPopupManager>().ShowPopup(PopupType::UI, {0.5f, height, 0}, "+4", WHITE);
-        EXPECT_LE(top(), ceiling) << height;
-        Play(0.5f);
-        EXPECT_LE(top(), ceiling) << height;
-        Play(3);
-    }
 }
 
 TEST_F(HudTest, TheFieldsPopupsAndCoinsNeverCoverAWindowNorItsPopupsThePanels) {

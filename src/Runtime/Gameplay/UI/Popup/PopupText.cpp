@@ -2,8 +2,6 @@
 
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
-#include "Engine/Platform/Screen.h"
-#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Runtime/Data/Configs/PopupTextConfig.h"
 #include "Runtime/Services/Entities/IUpdateService.h"
@@ -25,7 +23,6 @@ void PopupText::Init(std::string_view msg, Color color, PopupSpredMode mode, flo
     _timer = overrideFadeTime > 0 ? overrideFadeTime : _config.TimeBeforeFadeStart;
     _riseSpeed = _config.StartVelocity;
     _isCanMove = true;
-    KeepBelowTheTopRow();
     _updateService->AddUpdate(*this);
 }
 
@@ -36,7 +33,6 @@ void PopupText::OnUpdate() {
     _riseSpeed -= deltaTime * _config.VelocityDecayRate;
     Transform& transform = GetTransform();
     transform.SetPosition(transform.Position() + transform.Up() * (_riseSpeed * deltaTime));
-    KeepBelowTheTopRow();
 
     _timer -= deltaTime;
     if (_timer > 0)
@@ -44,15 +40,6 @@ void PopupText::OnUpdate() {
     _content.SetAlpha(std::max(0.0f, _content.Alpha() - deltaTime * _config.FadeSpeed));
     if (_content.Alpha() <= 0)
         Reclaim();
-}
-
-void PopupText::KeepBelowTheTopRow() {
-    const Transform* canvas = GetTransform().Parent();
-    const float pixelsPerUnit = canvas ? canvas->Scale().y : 1;
-    const float ceiling = Screen::Get().SafeArea().max.y - pixelsPerUnit * _topClearance;
-    const float overshoot = RectTransform::Of(_content.Object()).WorldRect().max.y - ceiling;
-    if (overshoot > 0)
-        GetTransform().SetPosition(GetTransform().Position() - Vector3{0, overshoot, 0});
 }
 
 void PopupText::Reclaim() {

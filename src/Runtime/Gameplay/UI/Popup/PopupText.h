@@ -17,11 +17,9 @@ public:
     struct Authored {
         const PopupTextConfig* config = nullptr;
         Text* content = nullptr;
-        float topClearance = 0; ///< Canvas units under the top of the safe area that it leaves to the HUD.
     };
 
-    explicit PopupText(Authored authored)
-        : _config(*authored.config), _content(*authored.content), _topClearance(authored.topClearance) {}
+    explicit PopupText(Authored authored) : _config(*authored.config), _content(*authored.content) {}
 
     void PreInit(IUpdateService& updateService);
     void Init(std::string_view msg, Color color, PopupSpredMode mode, float overrideFadeTime) override;
@@ -33,12 +31,9 @@ public:
 private:
     void OnCreate() override { _startScale = GetTransform().LocalScale(); }
     Vector3 Spread(PopupSpredMode mode) const;
-    /// A text risen from a kill high on the screen stops short of the HUD's top row, rather than crossing it.
-    void KeepBelowTheTopRow();
 
     const PopupTextConfig& _config;
     Text& _content;
-    float _topClearance;
     IUpdateService* _updateService = nullptr;
     Vector3 _startScale{1};
     float _riseSpeed = 0; ///< Canvas units per second.
