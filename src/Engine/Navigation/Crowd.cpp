@@ -140,21 +140,24 @@ Crowd::Pressure Crowd::PressureOn(const Walker& walker) const {
     const glm::ivec2 first = CellAt(walker.position - reach);
     const glm::ivec2 last = CellAt(walker.position + reach);
     const int self = static_cast<int>(&walker - _walkers.data());
+    // The occupants of the cells from `begin` to `end` of one row, which lie together.
+    const auto feelBlock = [&](int begin, int end) {
+        for (int i = _cellStart[begin]; i < _cellStart[end + 1]; ++i) {
+            const Occupant& other = _occupants[i];
+            const float range = walker.radius + other.radius + lookAhead;
+            if (SqrLength(other.position - walker.position) < range * range && other.walker != self)
+                Feel(walker, _walkers[other.walker], lookAhead, pressure);
+        }
+    };
     for (int z = first.y; z <= last.y; ++z) {
-        // The row's cells from first.x to last.x are one block, or two where the grid wraps round.
-        const int rowStart = CellIndex({0, z});
         const int from = CellIndex({first.x, z});
         const int to = CellIndex({last.x, z});
-        const bool wraps = to < from;
-        const std::array<std::pair<int, int>, 2> blocks{
-            {{from, wraps ? rowStart + GRID_SIDE - 1 : to}, {wraps ? rowStart : 0, wraps ? to : -1}}};
-        for (const auto& [begin, end] : blocks) {
-            for (int i = _cellStart[begin]; i < _cellStart[end + 1]; ++i) {
-                const Occupant& other = _occupants[i];
-                const float range = walker.radius + other.radius + lookAhead;
-                if (SqrLength(other.position - walker.position) < range * range && other.walker != self)
-                    Feel(walker, _walkers[other.walker], lookAhead, pressure);
-            }
+        if (from <= to) {
+            feelBlock(from, to);
+        } else { // The span wraps round the grid's edge.
+            const int rowStart = CellIndex({0, z});
+            feelBlock(from, rowStart + GRID_SIDE - 1);
+            feelBlock(rowStart, to);
         }
     }
     return pressure;
