@@ -22,7 +22,8 @@ void UpgradeItemController::Init() {
     _upgradesConfig = &_configService.GetCurrentMapConfig().UpgradeItem;
     _upgradeDataService.RegisterDataWorker(*this);
     _hudButtonController = _customDI.Resolve<IHudButtonsController>();
-    _hudButtonController->PressUpgradeMenuButtonEvent.Subscribe(this, &UpgradeItemController::OnOpenMenuWindow);
+    if (_hudButtonController)
+        _hudButtonController->PressUpgradeMenuButtonEvent.Subscribe(this, &UpgradeItemController::OnOpenMenuWindow);
     _statsService.ChangeCurrencyAmountEvent.Subscribe(this, &UpgradeItemController::Refresh);
     _isActive = true;
     Refresh();
@@ -78,7 +79,9 @@ bool UpgradeItemController::CanBuy(const UpgradeItemConfig::Element& element) co
 
 void UpgradeItemController::Refresh() {
     UpdateModelEvent.Raise(*this);
-    _hudButtonController->UpgradeMenuButton().SetActiveAlert(std::ranges::any_of(GetElements(), &Offer::isAvailable));
+    if (_hudButtonController)
+        _hudButtonController->UpgradeMenuButton().SetActiveAlert(
+            std::ranges::any_of(GetElements(), &Offer::isAvailable));
 }
 
 void UpgradeItemController::OnOpenMenuWindow() {

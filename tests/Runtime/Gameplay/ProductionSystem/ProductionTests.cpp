@@ -17,6 +17,8 @@
 #include "Runtime/Gameplay/Store/Tables/CraftProductTable.h"
 #include "Runtime/Gameplay/Store/Zones/ProductZone.h"
 #include "Runtime/Gameplay/UpgradeSystem/UpgradeItemController.h"
+#include "Runtime/Gameplay/VFX/ObjectHighlighter.h"
+#include "Engine/Rendering/ModelRenderer.h"
 #include "Runtime/Services/Spawner/IItemGenerator.h"
 #include "Runtime/Util/Extensions/Vector3Extensions.h"
 
@@ -115,6 +117,10 @@ TEST_F(ProductionTest, TheSpeedUpHastensACraftAndHasNothingToDoWithStarting) {
     const float remaining = running.CurrentProductRemainingCraftTime();
     running.ActivateLocalBooster();
     Play(0.5f);
+    // Its highlights are kept, but its pace alone shows the speed-up.
+    ASSERT_THAT(running.Highlighters(), SizeIs(1));
+    const ModelRenderer& model = running.Highlighters()[0]->Object().GetComponent<ModelRenderer>();
+    EXPECT_EQ(model.Tint(), packed.Highlighters().at(0)->Object().GetComponent<ModelRenderer>().Tint());
     running.DeactivateLocalBooster();
     Play(0.5f);
     EXPECT_NEAR(running.CurrentProductRemainingCraftTime(), remaining - 1.5f, 0.01f);
