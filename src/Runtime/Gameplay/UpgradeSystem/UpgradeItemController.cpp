@@ -70,7 +70,8 @@ const UpgradeItemConfig::Element* UpgradeItemController::TryGetItem(int id) cons
 }
 
 bool UpgradeItemController::CanBuy(const UpgradeItemConfig::Element& element) const {
-    // A full store would take no seller, and the coins would go for nothing.
+    // Refused, and its row greyed, while the store is full: a full store takes no seller, so the item would be paid
+    // for and struck from the shop with nothing to show for it.
     if (element.Item->ItemType() == UpgradeItemType::BUY_SELLER)
         if (const IStoreInfo* store = _customDI.Resolve<IStoreInfo>(); !store || !store->IsCanBuySeller())
             return false;

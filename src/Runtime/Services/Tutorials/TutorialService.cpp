@@ -5,6 +5,7 @@
 #include "Runtime/Services/SaveLoad/DataServices/ITutorialDataService.h"
 #include "Runtime/Services/SaveLoad/ISaveLoadService.h"
 #include "Runtime/Services/Tutorials/MainTutorial.h"
+#include "Runtime/Services/Tutorials/TutorialStage.h"
 #include "Runtime/Services/Tutorials/Steps/PressSpeedUpButtonStep.h"
 #include "Runtime/Services/Tutorials/Steps/QuestSteps.h"
 #include "Runtime/Services/Tutorials/Steps/ShopSteps.h"
@@ -92,6 +93,7 @@ Task<> TutorialService::RunStep(ITutorialStep& step, CancellationToken token) {
         }};
         step.OnStart();
         co_await step.Execute(token);
+        co_await _resolver.Resolve<TutorialStage>().RestoreAsync(token);
     }
     step.OnStop();
     GameAnalyticsService::Instance().OnTutorialStepCompleted(step.Name());
