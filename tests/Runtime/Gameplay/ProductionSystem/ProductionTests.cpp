@@ -190,9 +190,14 @@ TEST_F(ProductionTest, AConveyorIsLaidByADragAndRewindsWhenLetGoEarly) {
 }
 
 struct Crew {
+    const char* name;
     int miners;
     int sellers;
     int recipesAhead;
+
+    friend void PrintTo(const Crew& crew, std::ostream* out) {
+        *out << fmt::format("{} miners, {} sellers, {} recipes ahead", crew.miners, crew.sellers, crew.recipesAhead);
+    }
 };
 
 class LongShiftTest : public ProductionTest, public testing::WithParamInterface<Crew> {};
@@ -228,8 +233,10 @@ TEST_P(LongShiftTest, EveryZoneAndWorkerKeepsGoingForHalfAnHour) {
     }
 }
 
-// Short of sellers, short of miners, and with machines that order ahead.
-INSTANTIATE_TEST_SUITE_P(Crews, LongShiftTest, testing::Values(Crew{3, 1, 0}, Crew{2, 3, 0}, Crew{5, 3, 2}));
+INSTANTIATE_TEST_SUITE_P(Crews, LongShiftTest,
+                         testing::Values(Crew{"ShortOfSellers", 3, 1, 0}, Crew{"ShortOfMiners", 2, 3, 0},
+                                         Crew{"OrderingAhead", 5, 3, 2}),
+                         [](const auto& crew) { return std::string{crew.param.name}; });
 
 class ShippedYardTest : public GameTest, public testing::WithParamInterface<int> {};
 
@@ -283,7 +290,8 @@ TEST_P(ShippedYardTest, EveryZoneProducesAmongUnopenedBoxes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Locations, ShippedYardTest, testing::Range(0, 5));
+INSTANTIATE_TEST_SUITE_P(Locations, ShippedYardTest, testing::Range(0, 5),
+                         [](const auto& location) { return fmt::format("Location{}", location.param); });
 
 } // namespace
 
