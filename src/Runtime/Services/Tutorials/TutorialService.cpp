@@ -5,13 +5,13 @@
 #include "Runtime/Services/SaveLoad/DataServices/ITutorialDataService.h"
 #include "Runtime/Services/SaveLoad/ISaveLoadService.h"
 #include "Runtime/Services/Tutorials/MainTutorial.h"
-#include "Runtime/Services/Tutorials/TutorialStage.h"
 #include "Runtime/Services/Tutorials/Steps/PressSpeedUpButtonStep.h"
 #include "Runtime/Services/Tutorials/Steps/QuestSteps.h"
 #include "Runtime/Services/Tutorials/Steps/ShopSteps.h"
 #include "Runtime/Services/Tutorials/Steps/TakeFirstDropGoldStep.h"
 #include "Runtime/Services/Tutorials/Steps/UseMissileSkillStep.h"
 #include "Runtime/Services/Tutorials/Steps/ZoneSteps.h"
+#include "Runtime/Services/Tutorials/TutorialStage.h"
 
 namespace fenceline {
 namespace {

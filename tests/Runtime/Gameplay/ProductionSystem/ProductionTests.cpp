@@ -3,6 +3,7 @@
 #include "Content/Yard/YardTemplates.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Navigation/NavMesh.h"
+#include "Engine/Rendering/ModelRenderer.h"
 #include "Runtime/Gameplay/Characters/Miner.h"
 #include "Runtime/Gameplay/Characters/Seller.h"
 #include "Runtime/Gameplay/ProductionSystem/Factory/ProductionMachine.h"
@@ -18,7 +19,6 @@
 #include "Runtime/Gameplay/Store/Zones/ProductZone.h"
 #include "Runtime/Gameplay/UpgradeSystem/UpgradeItemController.h"
 #include "Runtime/Gameplay/VFX/ObjectHighlighter.h"
-#include "Engine/Rendering/ModelRenderer.h"
 #include "Runtime/Services/Spawner/IItemGenerator.h"
 #include "Runtime/Util/Extensions/Vector3Extensions.h"
 

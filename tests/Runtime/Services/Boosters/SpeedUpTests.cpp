@@ -84,8 +84,8 @@ TEST_F(SpeedUpTest, KindsAreBoostedInTheOrderInWhichTheyFirstCame) {
     LocalBoosterWorker booster{config, Get<IUIBinder>()};
     std::vector<const Worker*> order;
     using enum LocalBoosterType;
-    Worker miner{MINE_PROCESS_SPEED_UP, &order}, seller{SELLER_SPEED_UP, &order}, machine{MANUFACTURED_SPEED_UP, &order},
-        secondMiner{MINE_PROCESS_SPEED_UP, &order};
+    Worker miner{MINE_PROCESS_SPEED_UP, &order}, seller{SELLER_SPEED_UP, &order},
+        machine{MANUFACTURED_SPEED_UP, &order}, secondMiner{MINE_PROCESS_SPEED_UP, &order};
     for (Worker* worker : {&miner, &seller, &machine, &secondMiner})
         booster.Register(*worker);
     ASSERT_TRUE(booster.TryActivate());

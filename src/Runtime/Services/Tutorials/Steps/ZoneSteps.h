@@ -67,8 +67,9 @@ public:
 class UpgradeIronMineStep : public ZoneStepBase {
 public:
     explicit UpgradeIronMineStep(IObjectResolver& resolver)
-        : ZoneStepBase(resolver,
-                       {.goal = Goal::LevelUp, .place = MineralResourceType::Iron, .coinGate = 48, .isPanelSlow = true}) {}
+        : ZoneStepBase(
+              resolver,
+              {.goal = Goal::LevelUp, .place = MineralResourceType::Iron, .coinGate = 48, .isPanelSlow = true}) {}
 };
 
 class OpenCrossbowProductZoneStep : public ZoneStepBase {
