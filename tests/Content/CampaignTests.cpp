@@ -186,7 +186,6 @@ TEST_F(Campaign, EveryPurchaseIsOfUseAndEveryQuestCanBeCompleted) {
         for (const ResourceSourceBase* mine : FindAll<ResourceSourceBase>())
             EXPECT_THAT(needed, Contains(mine->ResourceType()));
 
-        EXPECT_LT(OnSale<BuySellerUpgrade>(location), GetInLocation<IStoreInfo>().MaxSellerCount());
         EXPECT_LE(location.SurvivorSpawner.BaseSurvivorCount + RoundToInt(OnSale<BuySurvivorUpgrade>(location)),
                   std::ssize(GetInLocation<IMapController>().AttackPoints()));
         for (const auto& offer : location.UpgradeItem.Upgrades) {
@@ -203,6 +202,16 @@ TEST_F(Campaign, EveryPurchaseIsOfUseAndEveryQuestCanBeCompleted) {
         }
         for (const int checkpoint : location.BattleField.CheckPoints)
             EXPECT_LT(checkpoint, std::ssize(location.BattleField.Waves));
+
+        // Each seller item hires one, whatever its value, and a full store refuses the rest.
+        const auto sellerItems = std::ranges::count_if(location.UpgradeItem.Upgrades, [](const auto& offer) {
+            return offer.Item->ItemType() == UpgradeItemType::BUY_SELLER;
+        });
+        auto& store = GetInLocation<IStoreInfo>();
+        int room = 0;
+        for (; store.IsCanBuySeller(); ++room)
+            store.TryBuySeller();
+        EXPECT_LE(sellerItems, room) << "seller items for a store with room for " << room;
     });
 }
 

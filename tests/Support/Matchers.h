@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/EnumNames.h"
 #include "Engine/Core/Math.h"
 
 #include <fmt/core.h>
@@ -8,6 +9,12 @@
 namespace fenceline {
 
 MATCHER_P2(IsNear, expected, tolerance, "") { return glm::distance(arg, expected) <= tolerance; }
+
+/// So that a failure, and the list of tests, names the member rather than showing its bytes.
+template <DescribedEnum E>
+void PrintTo(const E& value, std::ostream* out) {
+    *out << EnumNameOrNumber(value);
+}
 
 } // namespace fenceline
 

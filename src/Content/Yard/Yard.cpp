@@ -3,11 +3,13 @@
 #include "Content/UI/Kit.h"
 #include "Content/Yard/YardAssets.h"
 #include "Content/Yard/YardTemplates.h"
+#include "Engine/Assets/Assets.h"
 #include "Engine/Navigation/NavObstacle.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Rendering/ModelRenderer.h"
 #include "Engine/Rendering/ParticleSystem.h"
 #include "Engine/UI/Canvas.h"
+#include "Runtime/Data/Configs/HighlightVfxConfig.h"
 #include "Runtime/Data/Layers.h"
 #include "Runtime/Gameplay/ProductionSystem/Factory/ProductionMachine.h"
 #include "Runtime/Gameplay/ProductionSystem/Factory/ProductionTags.h"
@@ -23,6 +25,7 @@
 #include "Runtime/Gameplay/Store/Tables/TableItemStorageView.h"
 #include "Runtime/Gameplay/Store/Zones/ProductZone.h"
 #include "Runtime/Gameplay/Store/Zones/ProductZoneView.h"
+#include "Runtime/Gameplay/VFX/ObjectHighlighter.h"
 #include "Runtime/Gameplay/WorldInteract/DetectInteractProvider.h"
 
 namespace fenceline {
@@ -94,6 +97,7 @@ ProductionMachine& AddMachine(SceneObject& production, ProductType product, cons
     const Quaternion turn = AngleAxis(MACHINE_YAW, UP);
     model.GetTransform().SetLocalRotation(turn);
     model.DriveJoint("head").Object().AddComponent<MachineHeadModelTag>();
+    model.Object().AddComponent<MeshRendererHighlighter>({&Assets::Get<HighlightVfxConfig>("highlight_vfx")});
 
     // A conveyor barely moves, so there is only its end: the hopper.
     root.AddChild("Hopper", turn * JointPosition(model.GetModel(), "hopper")).AddComponent<ConveyerLinePointTag>();

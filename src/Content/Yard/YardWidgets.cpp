@@ -48,6 +48,7 @@ Priced AddBuyButton(RectTransform& panel, bool repeats) {
 /// A strip that lines up recipe entries.
 Transform& AddRecipeRow(RectTransform& panel, const Placement& placement) {
     RectTransform& row = Backing(panel, placement, Face::INSET).GetRect();
+    row.Object().SetName("Recipe");
     row.Object().AddComponent<LayoutGroup>({.axis = LayoutAxis::Horizontal, .spacing = 6});
     return row.GetTransform();
 }

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <type_traits>
 
 // For enumerations declared with BOOST_DEFINE_ENUM_CLASS, or described with BOOST_DESCRIBE_ENUM.
 namespace fenceline {
@@ -24,6 +26,13 @@ constexpr auto EnumValues() {
 template <DescribedEnum E>
 std::string_view EnumName(E value) {
     return boost::describe::enum_to_string(value, "?");
+}
+
+/// For a message: the member's name, or the number of a value that has none.
+template <DescribedEnum E>
+std::string EnumNameOrNumber(E value) {
+    const char* name = boost::describe::enum_to_string(value, nullptr);
+    return name ? std::string{name} : std::to_string(static_cast<std::underlying_type_t<E>>(value));
 }
 
 template <DescribedEnum E>

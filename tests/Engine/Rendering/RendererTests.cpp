@@ -11,6 +11,11 @@
 #include "Support/EngineTest.h"
 
 namespace fenceline {
+
+// Found by argument lookup, so it stands beside the enumeration's namespace rather than in the unnamed one.
+const char* NameOf(Smoothing smoothing) { return smoothing == Smoothing::Fast ? "Fast" : "Finest"; }
+void PrintTo(Smoothing smoothing, std::ostream* out) { *out << NameOf(smoothing); }
+
 namespace {
 
 template <class T>
@@ -122,7 +127,7 @@ TEST_P(RendererTest, TrailFollowsItsObjectAndIsGoneWhenItIsReused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, RendererTest, testing::Values(Smoothing::Fast, Smoothing::Finest),
-                         [](const auto& run) { return run.param == Smoothing::Fast ? "Fast" : "Finest"; });
+                         [](const auto& run) { return NameOf(run.param); });
 
 } // namespace
 } // namespace fenceline

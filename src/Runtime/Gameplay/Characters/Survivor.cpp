@@ -132,6 +132,8 @@ void Survivor::LookTo(const Vector3& target) {
 }
 
 Vector3 Survivor::GetGatheringPoint() {
+    // The old spot is forgotten as well as freed, even when no other is free: kept, it would name a spot that someone
+    // else may take, and the release when this survivor leaves would then free the newcomer's spot.
     ReleaseGatheringPoint();
     const auto distanceTo = [this](const WarriorGatheringPoint& spot) {
         return GetSqrDistanceXZ(MyPosition(), spot.Point());

@@ -92,6 +92,8 @@ void Survivor::UpdateWeaponState() {
     const bool isMoving = _engine->IsMove();
     const bool isLugging = isMoving && Holds(WeaponType::MINIGUN);
     TryWeaponAim(isLugging);
+    // The pose follows the weapon in hand, not the order the survivor came with: a survivor who has picked up another
+    // kind, or dropped an empty one, would otherwise hold it the wrong way or aim empty hands.
     _characterAnimator->SetIsGun(Holds(WeaponType::GUN));
     _characterAnimator->SetIsShotgun(_weapon && IsHeldLikeShotgun(_weapon->GetWeaponType()));
     _characterAnimator->SetCarryMachineGunState(isLugging);

@@ -22,7 +22,8 @@ void UpgradeItemController::Init() {
     _upgradesConfig = &_configService.GetCurrentMapConfig().UpgradeItem;
     _upgradeDataService.RegisterDataWorker(*this);
     _hudButtonController = _customDI.Resolve<IHudButtonsController>();
-    _hudButtonController->PressUpgradeMenuButtonEvent.Subscribe(this, &UpgradeItemController::OnOpenMenuWindow);
+    if (_hudButtonController)
+        _hudButtonController->PressUpgradeMenuButtonEvent.Subscribe(this, &UpgradeItemController::OnOpenMenuWindow);
     _statsService.ChangeCurrencyAmountEvent.Subscribe(this, &UpgradeItemController::Refresh);
     _isActive = true;
     Refresh();
@@ -69,7 +70,8 @@ const UpgradeItemConfig::Element* UpgradeItemController::TryGetItem(int id) cons
 }
 
 bool UpgradeItemController::CanBuy(const UpgradeItemConfig::Element& element) const {
-    // A full store would take no seller, and the coins would go for nothing.
+    // Refused, and its row greyed, while the store is full: a full store takes no seller, so the item would be paid
+    // for and struck from the shop with nothing to show for it.
     if (element.Item->ItemType() == UpgradeItemType::BUY_SELLER)
         if (const IStoreInfo* store = _customDI.Resolve<IStoreInfo>(); !store || !store->IsCanBuySeller())
             return false;
@@ -78,7 +80,9 @@ bool UpgradeItemController::CanBuy(const UpgradeItemConfig::Element& element) co
 
 void UpgradeItemController::Refresh() {
     UpdateModelEvent.Raise(*this);
-    _hudButtonController->UpgradeMenuButton().SetActiveAlert(std::ranges::any_of(GetElements(), &Offer::isAvailable));
+    if (_hudButtonController)
+        _hudButtonController->UpgradeMenuButton().SetActiveAlert(
+            std::ranges::any_of(GetElements(), &Offer::isAvailable));
 }
 
 void UpgradeItemController::OnOpenMenuWindow() {

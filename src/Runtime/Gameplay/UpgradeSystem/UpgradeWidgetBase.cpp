@@ -101,6 +101,8 @@ void UpgradeWidgetBase::SetEnableUpgradeContainer(bool isActive) {
 }
 
 void UpgradeWidgetBase::SetEnableBuyZoneContainer(bool isActive) {
+    // A redraw leaves an open panel open, where switching it off and on again would play the close and the open sound
+    // at every change of the balance, which comes with every coin that lands while the player is deciding.
     if (isActive == IsBuyPanelShown())
         return;
     if (isActive)
@@ -118,7 +120,9 @@ void UpgradeWidgetBase::CalculatePositionByScreenWidth() {
     const bool isClipped = canvasScale * reach > safeArea.Size().x / 2;
     const float overhang = isClipped ? reach - _rootCanvas->GetRect().Size().x / 2 : 0;
 
-    // A zone near the top of the screen has its panels come down over it, rather than over the coins and the wave.
+    // A zone near the top of the screen has its panels come down over it, rather than over the coins and the wave:
+    // left where they are, their top would sit under the HUD's top row, which takes the taps meant for the buttons
+    // there and hides the title and the price.
     const float unit = GetTransform().Scale().y; // Pixels to one of the widget's units.
     const float tallest = std::max(_panels.upgradeContainer->Size().y, _panels.buyZoneContainer->Size().y);
     const float top = GetTransform().Position().y + unit * (_groupHeight + tallest);

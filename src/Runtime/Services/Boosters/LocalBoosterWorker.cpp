@@ -35,12 +35,12 @@ float LocalBoosterWorker::WorkTime() const { return _config.Settings.ActiveDurat
 const std::string& LocalBoosterWorker::Title() const { return _config.Settings.BoostButtonTitle; }
 
 void LocalBoosterWorker::Register(ILocalBoosterEntity& entity) {
-    if (auto& entities = _boostEntity[entity.BoosterType()]; !Contains(entities, &entity))
+    if (auto& entities = EntitiesOf(entity.BoosterType()); !Contains(entities, &entity))
         entities.push_back(&entity);
 }
 
 void LocalBoosterWorker::Unregister(ILocalBoosterEntity& entity) {
-    std::erase(_boostEntity[entity.BoosterType()], &entity);
+    std::erase(EntitiesOf(entity.BoosterType()), &entity);
     entity.DeactivateLocalBooster();
 }
 
@@ -61,6 +61,12 @@ const LocalBuster& LocalBoosterWorker::GetBooster(LocalBoosterType type) const {
     if (const LocalBuster* booster = FindFirst(_config.LocalBoosters, &LocalBuster::Type, type))
         return *booster;
     throw std::invalid_argument{fmt::format("No booster with type {} found!!!", EnumName(type))};
+}
+
+std::vector<ILocalBoosterEntity*>& LocalBoosterWorker::EntitiesOf(LocalBoosterType type) {
+    if (auto* entry = FindFirst(_boostEntity, &decltype(_boostEntity)::value_type::first, type))
+        return entry->second;
+    return _boostEntity.emplace_back(type, std::vector<ILocalBoosterEntity*>{}).second;
 }
 
 std::vector<ILocalBoosterEntity*> LocalBoosterWorker::Entities() const {

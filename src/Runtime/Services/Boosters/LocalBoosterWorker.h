@@ -4,7 +4,7 @@
 #include "Runtime/Services/Boosters/ILocalBoosterService.h"
 #include "Runtime/Services/Boosters/ILocalBoosterViewModel.h"
 
-#include <map>
+#include <utility>
 #include <vector>
 
 namespace fenceline {
@@ -43,6 +43,7 @@ private:
     const LocalBuster& GetBooster(LocalBoosterType type) const;
     /// A copy, as an entity may come or go while the others are being told.
     std::vector<ILocalBoosterEntity*> Entities() const;
+    std::vector<ILocalBoosterEntity*>& EntitiesOf(LocalBoosterType type);
 
     Task<> UpdateAsync(CancellationToken token);
     void UpdateActive();
@@ -50,7 +51,8 @@ private:
 
     const BoostersConfig& _config;
     IUIBinder& _uiBinder;
-    std::map<LocalBoosterType, std::vector<ILocalBoosterEntity*>> _boostEntity;
+    /// In the order in which each type was first registered, which is the order in which they are boosted.
+    std::vector<std::pair<LocalBoosterType, std::vector<ILocalBoosterEntity*>>> _boostEntity;
     CancellationSource _processCts;
     LocalBoosterState _myCurrentState = LocalBoosterState::Sleep;
     float _activateTimer = 0;

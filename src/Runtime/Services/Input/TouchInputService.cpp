@@ -45,7 +45,8 @@ void TouchInputService::OnFrame() {
     if (!_isEnabled)
         return;
     if (_gamePauseService.IsPaused()) {
-        // The finger may lift unseen, and a drag or an aim must not outlast it.
+        // A pause cancels the open touch rather than leaving it open: the finger may lift while no samples are read,
+        // and a camera drag or a skill's aim left open would go on after the pause as if it were still held.
         if (_isTouchOpen)
             Finish(TouchPhase::Canceled, _inputData.EndPosition);
         return;

@@ -11,6 +11,7 @@
 #include "Runtime/Services/Tutorials/Steps/TakeFirstDropGoldStep.h"
 #include "Runtime/Services/Tutorials/Steps/UseMissileSkillStep.h"
 #include "Runtime/Services/Tutorials/Steps/ZoneSteps.h"
+#include "Runtime/Services/Tutorials/TutorialStage.h"
 
 namespace fenceline {
 namespace {
@@ -92,6 +93,7 @@ Task<> TutorialService::RunStep(ITutorialStep& step, CancellationToken token) {
         }};
         step.OnStart();
         co_await step.Execute(token);
+        co_await _resolver.Resolve<TutorialStage>().RestoreAsync(token);
     }
     step.OnStop();
     GameAnalyticsService::Instance().OnTutorialStepCompleted(step.Name());

@@ -4,6 +4,7 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Runtime/DI/CustomDI.h"
 #include "Runtime/Gameplay/Cameras/IGameCamera.h"
 #include "Runtime/Gameplay/Cameras/IOverviewCameraTargetMover.h"
@@ -29,6 +30,11 @@ constexpr float FLIGHT_SMOOTH_TIME = 0.2f;
 constexpr float RETURN_SMOOTH_TIME = 0.01f;
 constexpr float HOLE_SIZE = 300;
 
+CanvasGroup& GroupOf(SceneObject& canvas) {
+    CanvasGroup* group = canvas.FindComponent<CanvasGroup>();
+    return group ? *group : canvas.AddComponent<CanvasGroup>();
+}
+
 } // namespace
 
 TutorialStage::TutorialStage(IHUDManager& hud, IHudScreenManager& screens, ITimeService& time, IGamePauseService& pause,
@@ -36,15 +42,17 @@ TutorialStage::TutorialStage(IHUDManager& hud, IHudScreenManager& screens, ITime
                              WindowManager& windows, IWidgetTrackingService& widgets, CustomDI& customDI)
     : _screens(screens), _time(time), _pause(pause), _input(input), _camera(camera), _cameraMover(cameraMover),
       _windows(windows), _widgets(widgets), _customDI(customDI),
-      _settings(hud.RootCanvas().Object().GetInChildren<SettingsPanel>(Search::IncludeInactive)) {}
+      _settings(hud.RootCanvas().Object().GetInChildren<SettingsPanel>(Search::IncludeInactive)),
+      _hudGroup(GroupOf(hud.RootCanvas().Object())) {}
 
-void TutorialStage::Hold() {
+void TutorialStage::Hold(bool isPanStopped) {
     _isHeld = true;
-    _cameraMover.SetEnableMoving(false);
+    if (isPanStopped)
+        _cameraMover.SetEnableMoving(false);
 }
 
-void TutorialStage::Clear() {
-    Hold();
+void TutorialStage::Clear(bool isPanStopped) {
+    Hold(isPanStopped);
     CloseWindows();
     _widgets.SendCloseAllWidgetRequest();
 }
@@ -75,6 +83,12 @@ Task<> TutorialStage::FlyToAsync(Vector3 position, CancellationToken token) {
 void TutorialStage::BlockTouches() {
     _input.Disable();
     ShowScreen().CatchAllTaps();
+}
+
+void TutorialStage::BlockTouchesUnseen() {
+    _input.Disable();
+    _hudGroup.SetInteractable(false);
+    OnRelax([this] { _hudGroup.SetInteractable(true); });
 }
 
 TutorialScreen& TutorialStage::ShowScreen(bool isHideOtherScreens) const {
@@ -134,10 +148,29 @@ void TutorialStage::Restore() {
     if (!std::exchange(_isHeld, false))
         return;
     Relax();
+    GiveBackCamera();
+    StartTask(_camera.ReturnToMainTarget(RETURN_SMOOTH_TIME));
+    GiveBackScreen();
+}
+
+Task<> TutorialStage::RestoreAsync(CancellationToken token) {
+    if (!_isHeld)
+        co_return;
+    Relax();
+    GiveBackCamera();
+    // Still held meanwhile: whoever cancels this gives everything back with `Restore`.
+    co_await _camera.ReturnToMainTarget(RETURN_SMOOTH_TIME, token);
+    _isHeld = false;
+    GiveBackScreen();
+}
+
+void TutorialStage::GiveBackCamera() {
     // A drag from before the flight may have gone on pulling the player's target, unseen.
     if (_cameraPoint)
         _cameraMover.SetNextPositionImmediately(*std::exchange(_cameraPoint, std::nullopt));
-    StartTask(_camera.ReturnToMainTarget(RETURN_SMOOTH_TIME));
+}
+
+void TutorialStage::GiveBackScreen() {
     _cameraMover.SetEnableMoving(true);
     _screens.HideTutorialScreen();
     _screens.ShowGameplayScreen();

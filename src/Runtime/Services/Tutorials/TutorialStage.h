@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Owner.h"
+#include "Engine/Core/Task.h"
 
 #include <functional>
 #include <optional>
@@ -9,6 +10,7 @@
 
 namespace fenceline {
 
+class CanvasGroup;
 class CustomDI;
 class IGameCamera;
 class IGamePauseService;
@@ -37,10 +39,10 @@ public:
 
     /// From `Hold` to `Restore`.
     bool IsHeld() const { return _isHeld; }
-    /// Stops the drag pan.
-    void Hold();
+    /// Stops the drag pan, unless told otherwise.
+    void Hold(bool isPanStopped = true);
     /// `Hold`, and closes every window and panel.
-    void Clear();
+    void Clear(bool isPanStopped = true);
     void CloseWindows() const;
     /// No window is open, and no zone's panel but that of `except`.
     bool IsClear(const IUpgradeZoneViewModel* except = nullptr) const;
@@ -48,6 +50,8 @@ public:
     Task<> FlyToAsync(Vector3 position, CancellationToken token);
     /// Of the world and of the interface, until something is pointed at or the stage relaxes.
     void BlockTouches();
+    /// The same, with no overlay: the interface is shown as it is, but none of it answers.
+    void BlockTouchesUnseen();
 
     /// Shows the tutorial screen, over the rest of the HUD or in its place.
     TutorialScreen& ShowScreen(bool isHideOtherScreens = false) const;
@@ -68,8 +72,14 @@ public:
     void Relax();
     /// `Relax`, and the camera and the screen are the player's again.
     void Restore();
+    /// The same at the end of a step, which also waits for the camera to be back on the player's target, so that the
+    /// next step starts from there.
+    Task<> RestoreAsync(CancellationToken token);
 
 private:
+    void GiveBackCamera();
+    void GiveBackScreen();
+
     IHudScreenManager& _screens;
     ITimeService& _time;
     IGamePauseService& _pause;
@@ -80,6 +90,7 @@ private:
     IWidgetTrackingService& _widgets;
     CustomDI& _customDI;
     SettingsPanel& _settings;
+    CanvasGroup& _hudGroup; ///< Over the whole interface.
 
     std::vector<std::function<void()>> _undo;
     std::optional<Vector3> _cameraPoint; ///< Where the last flight arrived.

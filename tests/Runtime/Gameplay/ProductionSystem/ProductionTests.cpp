@@ -3,6 +3,7 @@
 #include "Content/Yard/YardTemplates.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Navigation/NavMesh.h"
+#include "Engine/Rendering/ModelRenderer.h"
 #include "Runtime/Gameplay/Characters/Miner.h"
 #include "Runtime/Gameplay/Characters/Seller.h"
 #include "Runtime/Gameplay/ProductionSystem/Factory/ProductionMachine.h"
@@ -17,6 +18,7 @@
 #include "Runtime/Gameplay/Store/Tables/CraftProductTable.h"
 #include "Runtime/Gameplay/Store/Zones/ProductZone.h"
 #include "Runtime/Gameplay/UpgradeSystem/UpgradeItemController.h"
+#include "Runtime/Gameplay/VFX/ObjectHighlighter.h"
 #include "Runtime/Services/Spawner/IItemGenerator.h"
 #include "Runtime/Util/Extensions/Vector3Extensions.h"
 
@@ -115,6 +117,10 @@ TEST_F(ProductionTest, TheSpeedUpHastensACraftAndHasNothingToDoWithStarting) {
     const float remaining = running.CurrentProductRemainingCraftTime();
     running.ActivateLocalBooster();
     Play(0.5f);
+    // Its highlights are kept, but its pace alone shows the speed-up.
+    ASSERT_THAT(running.Highlighters(), SizeIs(1));
+    const ModelRenderer& model = running.Highlighters()[0]->Object().GetComponent<ModelRenderer>();
+    EXPECT_EQ(model.Tint(), packed.Highlighters().at(0)->Object().GetComponent<ModelRenderer>().Tint());
     running.DeactivateLocalBooster();
     Play(0.5f);
     EXPECT_NEAR(running.CurrentProductRemainingCraftTime(), remaining - 1.5f, 0.01f);
@@ -184,9 +190,14 @@ TEST_F(ProductionTest, AConveyorIsLaidByADragAndRewindsWhenLetGoEarly) {
 }
 
 struct Crew {
+    const char* name;
     int miners;
     int sellers;
     int recipesAhead;
+
+    friend void PrintTo(const Crew& crew, std::ostream* out) {
+        *out << fmt::format("{} miners, {} sellers, {} recipes ahead", crew.miners, crew.sellers, crew.recipesAhead);
+    }
 };
 
 class LongShiftTest : public ProductionTest, public testing::WithParamInterface<Crew> {};
@@ -222,8 +233,10 @@ TEST_P(LongShiftTest, EveryZoneAndWorkerKeepsGoingForHalfAnHour) {
     }
 }
 
-// Short of sellers, short of miners, and with machines that order ahead.
-INSTANTIATE_TEST_SUITE_P(Crews, LongShiftTest, testing::Values(Crew{3, 1, 0}, Crew{2, 3, 0}, Crew{5, 3, 2}));
+INSTANTIATE_TEST_SUITE_P(Crews, LongShiftTest,
+                         testing::Values(Crew{"ShortOfSellers", 3, 1, 0}, Crew{"ShortOfMiners", 2, 3, 0},
+                                         Crew{"OrderingAhead", 5, 3, 2}),
+                         [](const auto& crew) { return std::string{crew.param.name}; });
 
 class ShippedYardTest : public GameTest, public testing::WithParamInterface<int> {};
 
@@ -277,7 +290,8 @@ TEST_P(ShippedYardTest, EveryZoneProducesAmongUnopenedBoxes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Locations, ShippedYardTest, testing::Range(0, 5));
+INSTANTIATE_TEST_SUITE_P(Locations, ShippedYardTest, testing::Range(0, 5),
+                         [](const auto& location) { return fmt::format("Location{}", location.param); });
 
 } // namespace
 

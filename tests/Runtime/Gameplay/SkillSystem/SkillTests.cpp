@@ -99,6 +99,19 @@ TEST_F(SkillTest, AnAimThatDoesNotEndOnTheBattlefieldCostsNothing) {
     EXPECT_NE(Skills().State(), RESTORE);
 }
 
+TEST_F(SkillTest, ANewZoneStaysAFrameWhereItWasMadeAndThenFollowsTheFinger) {
+    KeepThePeace();
+    Begin();
+    session->finger.Begin({ButtonPoint(), ScreenPointOf(ON_THE_FIELD), 0.5f, false});
+    ASSERT_TRUE(PlayUntil([&] { return !FindAll<WorldSkillZoneBase>().empty(); }, 0.2f));
+    const auto zoneAt = [&] { return Find<WorldSkillZoneBase>().GetTransform().Position(); };
+    const Vector3 made = zoneAt();
+    Step();
+    EXPECT_EQ(zoneAt(), made);
+    Step();
+    EXPECT_NE(zoneAt(), made);
+}
+
 TEST_F(SkillTest, SkipsGetDearerAndAreRefusedWithoutTheCoins) {
     KeepThePeace();
     Begin();

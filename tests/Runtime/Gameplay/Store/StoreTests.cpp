@@ -3,6 +3,7 @@
 #include "Engine/Assets/JsonBinding.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/LayoutGroup.h"
 #include "Runtime/Gameplay/Characters/Miner.h"
 #include "Runtime/Gameplay/Characters/Seller.h"
 #include "Runtime/Gameplay/Characters/Survivor.h"
@@ -95,6 +96,33 @@ TEST_F(StoreTest, WhatIsBoughtByTapsIsThereAfterARestart) {
     EXPECT_EQ(Mine(1).CurrentLevel(), 2);
     EXPECT_FALSE(Zone(2).IsOpened());
     EXPECT_THAT(Boxes(PackedBoxController::DEFAULT_LABEL), SizeIs(1)) << "the pistol's was never opened";
+}
+
+// Whatever a row was made with gives way to the recipe.
+TEST_F(StoreTest, RecipeRowsShowTheRecipeAlone) {
+    const auto recipeRows = [](const SceneObject& panels) {
+        std::vector<Transform*> rows;
+        for (LayoutGroup* row : panels.FindAllInChildren<LayoutGroup>(Search::IncludeInactive))
+            if (row->Object().Name() == "Recipe")
+                rows.push_back(&row->GetTransform());
+        return rows;
+    };
+    Configure([&](MainConfig& config) {
+        auto& panels = config.Factory.UIItems.Widget.BigProductZoneWidgetTemplate;
+        panels = [&, usual = panels](SceneObject& root) -> BigProductZoneWidget& {
+            BigProductZoneWidget& widget = usual(root);
+            for (Transform* row : recipeRows(root))
+                row->Object().AddChild("Leftover");
+            return widget;
+        };
+    });
+    StartSaved();
+    const std::vector<Transform*> rows = recipeRows(PanelsOf<BigProductZoneWidget>(Zone(0)).Object());
+    ASSERT_THAT(rows, SizeIs(2));
+    for (const Transform* row : rows) {
+        EXPECT_EQ(row->Children().size(), Zone(0).ResourcesForProduction().size());
+        EXPECT_EQ(row->Object().FindChild("Leftover"), nullptr);
+    }
 }
 
 TEST_F(StoreTest, RefusedPurchasesChangeNothing) {

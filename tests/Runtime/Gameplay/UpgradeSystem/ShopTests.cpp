@@ -1,13 +1,17 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/UI/Text.h"
+#include "Runtime/DI/CustomDI.h"
 #include "Runtime/Gameplay/Resources/IStatsService.h"
 #include "Runtime/Gameplay/Store/IStoreInfo.h"
 #include "Runtime/Gameplay/UI/Elements/HudButton.h"
 #include "Runtime/Gameplay/UI/HUD/IHudButtonsController.h"
+#include "Runtime/Gameplay/UI/Windows/WindowManager.h"
 #include "Runtime/Gameplay/UpgradeSystem/UpgradeItemController.h"
 #include "Runtime/Gameplay/UpgradeSystem/View/UpgradeMenuViewController.h"
 #include "Runtime/Gameplay/UpgradeSystem/View/UpgradeViewItem.h"
 #include "Runtime/Services/Boosters/IGlobalBoosterService.h"
+#include "Runtime/Services/Configs/IConfigService.h"
+#include "Runtime/Services/SaveLoad/DataServices/IUpgradeDataService.h"
 #include "Support/GameTest.h"
 
 #include <fmt/ranges.h>
@@ -87,6 +91,34 @@ TEST_F(ShopTest, ItemsAreBoughtOnceByTappingTheirRows) {
     EXPECT_EQ(Coins(), 0);
     EXPECT_THAT(Rows(), ElementsAre());
     EXPECT_TRUE(Find<UpgradeMenuViewController>().Object().GetChild("SoldOut").IsActive());
+}
+
+TEST_F(ShopTest, TheWindowListsOnlyItsRowsAndTheShopNeedsNoHud) {
+    Configure([](MainConfig& config) {
+        for (WindowItem& window : config.Factory.UIItems.Windows)
+            if (window.Type == TypeOf<UpgradeMenuViewController>())
+                window.WindowTemplate = [usual = window.WindowTemplate](SceneObject& root) -> UIWindowBase& {
+                    UIWindowBase& made = usual(root);
+                    root.GetChild("Rows").AddChild("Leftover");
+                    return made;
+                };
+    });
+    StartWith({Item(7, 30, "GunAttackSpeedUpgrade"), Item(2, 100, "AddFenceHpUpgrade")}, 50);
+    OpenWindow();
+    const SceneObject& rows = Find<UpgradeMenuViewController>().Object().GetChild("Rows");
+    EXPECT_EQ(rows.FindChild("Leftover"), nullptr);
+    EXPECT_THAT(Rows(), ElementsAre(7, 2));
+
+    // A location without HUD buttons still has a working shop.
+    CustomDI nothingBuilt;
+    UpgradeItemController bare{Get<IConfigService>(), Get<IUpgradeDataService>(), Get<IStatsService>(),
+                               Get<WindowManager>(), nothingBuilt};
+    bare.Init();
+    Get<IStatsService>().AddMoney(60);
+    bare.TryBuyItem(2, {});
+    EXPECT_FALSE(bare.IsAvailableUpgradeWithID(2));
+    EXPECT_EQ(Coins(), 10);
+    Quit();
 }
 
 TEST_F(ShopTest, EveryModifierChangesItsNumberAndOutlivesARestart) {

@@ -1,5 +1,8 @@
+#include "Engine/Audio/Mixer.h"
+#include "Engine/Audio/SoundClip.h"
 #include "Runtime/Gameplay/Items/Interacted/ExplosionBarrel.h"
 #include "Runtime/Gameplay/Items/Weapon/DamageZones/FireZone.h"
+#include "Runtime/Gameplay/Items/Weapon/Projectiles/GrenadeShell.h"
 #include "Runtime/Gameplay/Items/Weapon/Projectiles/Missile.h"
 #include "Runtime/Gameplay/Items/Weapon/Pushers/BulletPusher.h"
 #include "Runtime/Services/Spawner/IItemGenerator.h"
@@ -66,6 +69,20 @@ TEST_F(Explosives, MissileBurstsOnTheGroundAndHurtsAllInItsRadiusAlike) {
     EXPECT_THAT(caught[1]->hits, ElementsAre(20));
     EXPECT_THAT(spared.hits, IsEmpty());
     EXPECT_THAT(FindAll<Missile>(), IsEmpty());
+}
+
+TEST_F(Explosives, GrenadeIsHeardAfterItHasGoneBackToItsPool) {
+    Transform& hand = SceneObject::Create("Hand").GetTransform();
+    hand.SetPosition({0, 1, 6});
+    const auto& grenade = dynamic_cast<GrenadeShell&>(Get<IItemGenerator>().CreateGrenadeProjectile(hand));
+    const Owner listener;
+    std::optional<bool> isInPlayWhenHeard;
+    Mixer::Get().PlayEvent.Subscribe(&listener, [&](const SoundClip& clip) {
+        if (clip.Name() == "explosion")
+            isInPlayWhenHeard = grenade.Object().IsActive();
+    });
+    ASSERT_TRUE(PlayUntil([&] { return isInPlayWhenHeard.has_value(); }, 5));
+    EXPECT_FALSE(*isInPlayWhenHeard);
 }
 
 } // namespace

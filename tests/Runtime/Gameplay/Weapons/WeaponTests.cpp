@@ -295,6 +295,11 @@ TEST_F(ShootingRange, BurningEffectLastsAsLongAsItsModifierAndIsReturnedOnce) {
     ignite(second);
     firstFire->Reclaim();
     EXPECT_EQ(second.Object().FindInChildren<VfxItem>(), flames);
+
+    EXPECT_THAT(
+        [&] { factory.CreateDamageModifier(static_cast<DamageModifierType>(7), second, second.GetTransform(), 6, 0); },
+        testing::ThrowsMessage<std::invalid_argument>("Type 7 not found!!!"));
+    EXPECT_EQ(EnumNameOrNumber(DamageModifierType::FIRE), "FIRE");
 }
 
 TEST_F(ShootingRange, StoneFliesOverZombiesHurtsTheFenceOnceAndIsReloaded) {

@@ -2,6 +2,8 @@
 #include "Engine/Core/Time.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Runtime/Data/Configs/BoostersConfig.h"
+#include "Runtime/Gameplay/UI/HUD/IUIBinder.h"
 #include "Runtime/Services/Boosters/LocalBoosterWorker.h"
 #include "Runtime/Services/Boosters/View/BoosterViewScale.h"
 #include "Runtime/Services/Boosters/View/SpeedUpButton.h"
@@ -11,12 +13,21 @@ namespace fenceline {
 namespace {
 
 struct Worker final : ILocalBoosterEntity {
+    Worker() = default;
+    Worker(LocalBoosterType type, std::vector<const Worker*>* boostOrder) : type(type), boostOrder(boostOrder) {}
+
     bool IsActiveBooster() const override { return isBoosted; }
     Vector3 MyPosition() const override { return {}; }
-    LocalBoosterType BoosterType() const override { return LocalBoosterType::SELLER_SPEED_UP; }
-    void ActivateLocalBooster() override { isBoosted = true; }
+    LocalBoosterType BoosterType() const override { return type; }
+    void ActivateLocalBooster() override {
+        isBoosted = true;
+        if (boostOrder)
+            boostOrder->push_back(this);
+    }
     void DeactivateLocalBooster() override { isBoosted = false; }
 
+    LocalBoosterType type = LocalBoosterType::SELLER_SPEED_UP;
+    std::vector<const Worker*>* boostOrder = nullptr;
     bool isBoosted = false;
 };
 
@@ -65,6 +76,20 @@ TEST_F(SpeedUpTest, TapBoostsThoseAtWorkAndThenHasToRecharge) {
     EXPECT_EQ(activations, 2);
     EXPECT_TRUE(steady.isBoosted && latecomer.isBoosted);
     EXPECT_FALSE(leaver.isBoosted);
+}
+
+TEST_F(SpeedUpTest, KindsAreBoostedInTheOrderInWhichTheyFirstCame) {
+    StartAt(0);
+    const BoostersConfig config;
+    LocalBoosterWorker booster{config, Get<IUIBinder>()};
+    std::vector<const Worker*> order;
+    using enum LocalBoosterType;
+    Worker miner{MINE_PROCESS_SPEED_UP, &order}, seller{SELLER_SPEED_UP, &order},
+        machine{MANUFACTURED_SPEED_UP, &order}, secondMiner{MINE_PROCESS_SPEED_UP, &order};
+    for (Worker* worker : {&miner, &seller, &machine, &secondMiner})
+        booster.Register(*worker);
+    ASSERT_TRUE(booster.TryActivate());
+    EXPECT_THAT(order, testing::ElementsAre(&miner, &secondMiner, &seller, &machine));
 }
 
 TEST_F(SpeedUpTest, ItsBarTakesAProgressOfAnyKindOfNumberAndRefusesAnythingElse) {

@@ -11,8 +11,10 @@
 #include "Runtime/Gameplay/Store/IStoreInfo.h"
 #include "Runtime/Gameplay/Store/PackedBoxController.h"
 #include "Runtime/Gameplay/Store/Zones/ProductZone.h"
+#include "Runtime/Gameplay/UI/Elements/HudButton.h"
 #include "Runtime/Gameplay/UI/Elements/UIButton.h"
 #include "Runtime/Gameplay/UI/HUD/GameplayScreen.h"
+#include "Runtime/Gameplay/UI/HUD/IHudButtonsController.h"
 #include "Runtime/Gameplay/UI/HUD/IHudScreenManager.h"
 #include "Runtime/Gameplay/UI/HUD/SettingsPanel.h"
 #include "Runtime/Gameplay/UI/Tutorial/TutorialPointer.h"
@@ -27,6 +29,7 @@
 #include "Runtime/Services/Spawner/IItemGenerator.h"
 #include "Runtime/Services/Tutorials/ITutorialService.h"
 #include "Runtime/Services/Tutorials/MainTutorial.h"
+#include "Runtime/Services/Tutorials/TutorialStage.h"
 #include "Support/GameTest.h"
 #include "Support/LogCapture.h"
 #include "playtest/Players/SensiblePlayer.h"
@@ -130,7 +133,8 @@ TEST_F(TutorialTest, FollowingTheHandRecordsEveryStepInOrderWellBeforeTheLastWav
 TEST_F(TutorialTest, ResumesAfterAQuitInEveryStep) {
     // The second quit falls between two taps of the step, wherever it has more than one.
     const std::array<std::function<bool()>, 2> moments{
-        [this] { return Overlay().Object().IsActive(); },
+        // The first quest is shown with no overlay.
+        [this] { return Overlay().Object().IsActive() || Get<TutorialStage>().IsHeld(); },
         [this] { return Overlay().Pointer().IsShown() && session->finger.IsBusy(); },
     };
     Start();
@@ -223,6 +227,55 @@ TEST_F(TutorialTest, WhatThePlayerHasDoneMeanwhileCounts) {
                 box->Interact();
         EXPECT_TRUE(PlayUntil([this] { return IsStepDone(); }, 3)) << "opened after " << seconds << " s";
     }
+}
+
+// A tap would shut the panel again, so the hand waits until it has unfolded and been lifted.
+TEST_F(TutorialTest, APanelIsLiftedAndPointedAtOnlyOnceItHasUnfolded) {
+    const auto timePanel = [this](const std::function<bool()>& isMenuShown, const std::function<bool()>& isUnpacked) {
+        SetCoins(48);
+        EXPECT_TRUE(FollowUntil(isUnpacked));
+        EXPECT_TRUE(PlayUntilSlowMotion());
+        const Vector2 hand = Overlay().Pointer().Fingertip();
+        session->finger.Begin({hand, hand});
+        EXPECT_TRUE(PlayUntil(isMenuShown, 1));
+        const double opened = Time::Now();
+        EXPECT_TRUE(PlayUntil([this] { return IsLifted<UpgradeWidgetBase>(); }, 1));
+        const double lifted = Time::Now() - opened;
+        EXPECT_FALSE(Overlay().Pointer().IsShown());
+        EXPECT_TRUE(PlayUntil(IsSlowMotion, 1));
+        return std::pair{lifted, Time::Now() - opened};
+    };
+    constexpr double FRAME = 1.0 / 60;
+
+    StartAtStep<UpgradeGunProductZoneStep>();
+    const std::vector<ProductZone*> zones = FindAll<ProductZone>();
+    const ProductZone& gun = **std::ranges::find(zones, ProductType::Gun, &ProductZone::MyProduct);
+    const auto [gunLifted, gunPointed] = timePanel([&] { return gun.MenuState() == UpgradeZoneState::ShowMenu; },
+                                                   [&] { return gun.IsOpenViewProcessCompleted(); });
+    EXPECT_NEAR(gunLifted, 0.1, 2 * FRAME);
+    EXPECT_NEAR(gunPointed, 0.2, 2 * FRAME);
+
+    StartAtStep<UpgradeIronMineStep>();
+    const ResourceSourceBase& iron = Mine(MineralResourceType::Iron);
+    const auto [ironLifted, ironPointed] =
+        timePanel([&] { return iron.MenuState() == UpgradeZoneState::ShowMenu; }, [] { return true; });
+    EXPECT_NEAR(ironLifted, 0.2, 2 * FRAME);
+    EXPECT_NEAR(ironPointed, 0.3, 2 * FRAME);
+}
+
+TEST_F(TutorialTest, TheFirstQuestIsShownOverAnInterfaceThatTakesNoTaps) {
+    StartAtStep<ShowFirstQuestStep>();
+    ASSERT_TRUE(PlayUntil([this] { return Get<TutorialStage>().IsHeld(); }, 4));
+    Play(0.5f);
+    EXPECT_FALSE(Overlay().Object().IsActive());
+    Tap(GetInLocation<IHudButtonsController>().UpgradeMenuButton());
+    Play(0.5f);
+    EXPECT_THAT(FindAll<UpgradeMenuViewController>(), testing::IsEmpty());
+
+    EXPECT_TRUE(PlayUntil([this] { return IsStepDone(); }, 5));
+    Tap(GetInLocation<IHudButtonsController>().UpgradeMenuButton());
+    Play(0.5f);
+    EXPECT_THAT(FindAll<UpgradeMenuViewController>(), testing::SizeIs(1));
 }
 
 TEST_F(TutorialTest, APanelOrWindowThatIsShutOrOpenedAtTheWrongMomentIsPutRight) {

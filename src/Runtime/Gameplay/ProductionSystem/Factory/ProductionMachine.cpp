@@ -13,6 +13,7 @@
 #include "Runtime/Gameplay/ProductionSystem/Resources/MineralResource.h"
 #include "Runtime/Gameplay/Store/Tables/ICraftProductTable.h"
 #include "Runtime/Gameplay/UI/HUD/IUIBinder.h"
+#include "Runtime/Gameplay/VFX/ObjectHighlighter.h"
 #include "Runtime/Services/Boosters/ILocalBoosterService.h"
 #include "Runtime/Services/Entities/IUpdateService.h"
 
@@ -39,6 +40,7 @@ void ProductionMachine::OnCreate() {
     _view = &Object().GetComponent<ProductionMachineView>();
     _view->Init();
     _view->Hide();
+    _highlighters = Object().FindAllInChildren<MeshRendererHighlighter>(Search::IncludeInactive);
 }
 
 void ProductionMachine::Init(IObjectResolver& resolver, IProductionManagerInfo& productionInfo) {

@@ -15,6 +15,7 @@ class Collider;
 class ILocalBoosterService;
 class IProductionManagerInfo;
 class IProductionOrderHub;
+class MeshRendererHighlighter;
 class ProductionMachineView;
 
 /// Turns resources into one kind of product: it orders a recipe, takes the miners' deliveries into storage, crafts
@@ -79,6 +80,9 @@ public:
     void ActivateLocalBooster() override { _isBoosterActive = true; }
     void DeactivateLocalBooster() override { _isBoosterActive = false; }
 
+    /// Those of its model, inactive ones too. Nothing lights them: the machine shows its speed-up by its pace.
+    const std::vector<MeshRendererHighlighter*>& Highlighters() const { return _highlighters; }
+
     void OnUpdateState() { OnStateUpdateEvent.Raise(*this); }
     void OnUpdateRequiredResourceState() { OnChangeRequiredResourceSourceEvent.Raise(*this); }
 
@@ -128,6 +132,7 @@ private:
 
     Transform& _widgetPoint;
     std::vector<Transform*> _points;
+    std::vector<MeshRendererHighlighter*> _highlighters;
     Collider* _collider = nullptr;
     ProductionMachineView* _view = nullptr;
 

@@ -25,10 +25,13 @@ Task<> SkillWorkerBase::AimAsync(std::function<void(bool)> result, CancellationT
     while (_input.IsPressed()) {
         // Not the last sample's position: at the press that is still the previous touch's.
         const Vector3 point = GetPoint(_input.Position());
-        if (_view)
+        if (_view) {
             _view->Move(point);
-        else
+        } else {
             _view = &CreateSkillView(point);
+            // It shows for a frame where it was made before it follows the finger.
+            co_await NextFrame(token);
+        }
         co_await NextFrame(token);
     }
     result(OnReleasePointer());

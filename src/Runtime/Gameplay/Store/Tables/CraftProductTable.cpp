@@ -55,7 +55,9 @@ void CraftProductTable::Show(State state) {
 bool CraftProductTable::IsMyMachineWork() const { return _productionMachine && _productionMachine->IsStarted(); }
 
 void CraftProductTable::OnMachineReadyToCraft() {
-    // A second announcement must not send the table to the back of the line.
+    // Stamped when the table starts to wait, not when it was built, so that the seller goes to the table that has
+    // waited longest: with the build time, the oldest zone would always be served first and a newer one could wait
+    // for ever. A second announcement must not send the table to the back of the line.
     if (!std::exchange(_isReadyToCraft, true))
         _startWaitingDate = Time::Now();
     WaitCraftProductEvent.Raise(*this);

@@ -46,6 +46,8 @@ void BigProductZoneWidget::OnAddUpgradeBonus(IProductZoneModel& model,
 }
 
 void BigProductZoneWidget::ListRecipe(Transform& container, IItemGenerator& itemGenerator) const {
+    for (const Transform* child : container.Children())
+        child->Object().Destroy();
     for (const auto& [resource, amount] : _model->ResourcesForProduction())
         itemGenerator.CreateResourceUiView(container).SetView(
             ResourceUIView::IconOf(*_authored.resourceConfig, resource), amount, false);

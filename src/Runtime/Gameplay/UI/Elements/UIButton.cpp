@@ -70,7 +70,8 @@ void UIButton::Show() {
 }
 
 void UIButton::Hide() {
-    // In this order, because the new fade first completes a running `Show`.
+    // The fade comes first: it completes a running `Show`, whose completion turns presses back on. In the other order
+    // a button hidden while it was still fading in would end up invisible and yet pressable.
     FadeTo(0);
     StopTakingPresses();
 }

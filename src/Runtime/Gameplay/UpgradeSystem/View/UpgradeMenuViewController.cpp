@@ -1,6 +1,7 @@
 #include "Runtime/Gameplay/UpgradeSystem/View/UpgradeMenuViewController.h"
 
 #include "Engine/Platform/Screen.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Button.h"
 #include "Runtime/Gameplay/UpgradeSystem/IUpgradeItemViewModel.h"
 #include "Runtime/Gameplay/UpgradeSystem/View/UpgradeViewItem.h"
@@ -16,6 +17,8 @@ void UpgradeMenuViewController::OnCreate() {
         if (CanClose())
             Close(true);
     });
+    for (const Transform* child : _authored.content->Children())
+        child->Object().Destroy();
 }
 
 void UpgradeMenuViewController::OnInit() {

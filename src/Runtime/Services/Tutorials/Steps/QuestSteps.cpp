@@ -6,7 +6,9 @@
 #include "Runtime/Gameplay/QuestSystem/QuestItemBase.h"
 #include "Runtime/Gameplay/QuestSystem/View/QuestViewController.h"
 #include "Runtime/Gameplay/QuestSystem/Workers/QuestWorkerBase.h"
+#include "Runtime/Gameplay/UI/HUD/IHudScreenManager.h"
 #include "Runtime/Gameplay/UI/HUD/ITutorGameplayScreen.h"
+#include "Runtime/Gameplay/UI/Tutorial/TutorialScreen.h"
 
 namespace fenceline {
 namespace {
@@ -23,8 +25,10 @@ Task<> ShowFirstQuestStep::Execute(CancellationToken token) {
     co_await Delay(3, token);
     TutorialStage& stage = Stage();
     stage.Clear();
-    stage.BlockTouches();
-    Get<ITutorQuestManager>().TryRunQuests();
+    // The card has the whole screen, with nothing over it.
+    stage.BlockTouchesUnseen();
+    auto& quests = Get<ITutorQuestManager>();
+    quests.TryRunQuests();
 
     const QuestViewController& view = Get<ITutorGameplayScreen>().GetQuestViewController();
     Transform& card = view.QuestViewItemContainer();
@@ -37,12 +41,16 @@ Task<> ShowFirstQuestStep::Execute(CancellationToken token) {
     const Vector3 middle = card.Parent()->ToLocal({screen.Center(), 0});
     card.SetLocalScale(1.5f);
     view.MoveCentralQuestViewToPosition(middle + RIGHT * (2 * screen.Size().x), /*isImmediately=*/true);
-    co_await NextFrame(token);
+    co_await WaitUntil([&quests] { return quests.IsHasRunningQuest(); }, token);
     view.MoveCentralQuestViewToPosition(middle, /*isImmediately=*/false);
-    co_await Delay(3, token);
+    co_await Delay(1, token);
+    TutorialScreen& overlay = Get<IHudScreenManager>().GetTutorialScreen();
+    overlay.ClearMsg();
+    overlay.ResetAllAnimation();
+    co_await Delay(2, token);
 
     stage.Relax();
-    stage.BlockTouches();
+    stage.BlockTouchesUnseen();
     co_await Delay(1, token);
 }
 
@@ -53,15 +61,16 @@ Task<> GetQuestRewardStep::Execute(CancellationToken token) {
         co_return;
 
     TutorialStage& stage = Stage();
-    stage.Clear();
+    stage.Clear(/*isPanStopped=*/false);
     stage.BlockTouches();
     co_await Delay(0.5f, token);
 
     Transform& card = Get<ITutorGameplayScreen>().GetQuestViewController().QuestViewItemContainer();
     stage.Lift(card);
+    // The card sits at the bottom of the screen, so the hand comes down onto it from above.
     stage.PointAtScreen([&card] { return card.Position(); }, {0, 100});
+    // The card goes back, and the pace with it, a second before the overlay goes.
     co_await stage.WaitForPlayerAsync(0.5f, [&] { return !quests.IsHasCompletedQuest(); }, token);
-    stage.Restore();
     co_await Delay(1, token);
 }
 

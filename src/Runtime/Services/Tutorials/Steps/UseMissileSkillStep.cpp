@@ -7,6 +7,7 @@
 #include "Runtime/Gameplay/SkillSystem/View/SkillViewController.h"
 #include "Runtime/Gameplay/UI/HUD/ITutorGameplayScreen.h"
 #include "Runtime/Gameplay/UI/Tutorial/TutorialScreen.h"
+#include "Runtime/Services/Input/IInputService.h"
 
 namespace fenceline {
 namespace {
@@ -20,6 +21,8 @@ const Vector3 STRIKE_POINT{0, 0, 10};
 } // namespace
 
 void UseMissileSkillStep::OnStart() {
+    Get<IInputService>().InputTouchEvent.Subscribe(
+        this, [this](const InputData& input) { _isPressedOnScreen = input.Phase == TouchPhase::Began; });
     Get<ISkillSystem>().OnUseSkillEvent.Subscribe(this, [this] { _isUseSkill = true; });
 }
 
@@ -43,20 +46,26 @@ Task<> UseMissileSkillStep::Execute(CancellationToken token) {
     co_await Delay(WATCHING_SECONDS, token);
 }
 
-void UseMissileSkillStep::OnStop() { Get<ISkillSystem>().OnUseSkillEvent.Unsubscribe(this); }
+void UseMissileSkillStep::OnStop() {
+    Get<IInputService>().InputTouchEvent.Unsubscribe(this);
+    Get<ISkillSystem>().OnUseSkillEvent.Unsubscribe(this);
+}
 
-Task<> UseMissileSkillStep::HintUntilAimingAsync(Transform& button, CancellationToken token) const {
+Task<> UseMissileSkillStep::HintUntilAimingAsync(Transform& button, CancellationToken token) {
     TutorialStage& stage = Stage();
     stage.Clear();
     stage.Lift(button);
 
     const auto isOver = [this] { return IsAiming() || _isUseSkill; };
+    _isPressedOnScreen = false;
     while (!isOver()) {
         // Begun afresh each time, as the camera may have moved under the button.
         const Vector3 start = Camera::Main().ScreenToWorld(button.Position());
         stage.ShowScreen().MoveBetweenPointsUnscaled(start, STRIKE_POINT, /*isLoop=*/true, /*isWorldPosition=*/true);
         const double end = Time::UnscaledNow() + HINT_SECONDS;
-        co_await WaitUntil([&] { return isOver() || Time::UnscaledNow() >= end; }, token);
+        // A touch on the field starts the hint again at once, from the button.
+        co_await WaitUntil(
+            [&] { return isOver() || std::exchange(_isPressedOnScreen, false) || Time::UnscaledNow() >= end; }, token);
     }
     stage.Relax();
 }

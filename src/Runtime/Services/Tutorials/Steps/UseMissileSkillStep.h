@@ -14,9 +14,10 @@ public:
     void OnStop() override;
 
 private:
-    Task<> HintUntilAimingAsync(Transform& button, CancellationToken token) const;
+    Task<> HintUntilAimingAsync(Transform& button, CancellationToken token);
     bool IsAiming() const;
 
+    bool _isPressedOnScreen = false; ///< The latest touch on the world has just begun.
     bool _isUseSkill = false;
 };
 

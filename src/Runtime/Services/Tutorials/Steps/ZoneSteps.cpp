@@ -84,15 +84,19 @@ Task<> ZoneStepBase::GuideAsync(CancellationToken token) {
         co_return;
     stage.CloseWindows();
 
+    bool hasOpenedMenu = false;
     if (!IsMenuShown()) {
         stage.Clear();
         stage.PointAtWorld([this] { return _position; });
         co_await stage.WaitForPlayerAsync(_lesson.leadIn, [&] { return !CanBuy() || !stage.IsClear(); }, token);
+        hasOpenedMenu = true;
     }
 
-    // A second tap would shut the panel again.
+    // A second tap would shut the panel again, so touches wait until the hand is on its button.
     stage.BlockTouches();
     co_await Delay(PANEL_SECONDS, token);
+    if (_lesson.isPanelSlow && hasOpenedMenu)
+        co_await Delay(PANEL_SECONDS, token);
     const auto isOver = [this] { return !CanBuy() || !IsMenuShown(); };
     if (isOver())
         co_return;
@@ -100,8 +104,11 @@ Task<> ZoneStepBase::GuideAsync(CancellationToken token) {
     const UpgradeWidgetBase& widget = FindWidget();
     const Transform& button = _model->IsOpened() ? widget.BuyUpgButtonTransform() : widget.OpenButtonTransform();
     stage.Lift(widget.GetTransform());
+    co_await Delay(PANEL_SECONDS, token);
+    if (isOver())
+        co_return;
     stage.PointAtScreen([&button] { return button.Position(); }, {0, -100});
-    co_await stage.WaitForPlayerAsync(PANEL_SECONDS, isOver, token);
+    co_await stage.WaitForPlayerAsync(0, isOver, token);
 }
 
 bool ZoneStepBase::IsMenuShown() const { return _model->MenuState() == UpgradeZoneState::ShowMenu; }

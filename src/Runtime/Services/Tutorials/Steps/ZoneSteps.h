@@ -25,6 +25,8 @@ protected:
         std::variant<ProductType, MineralResourceType> place;
         int coinGate = 0;
         float leadIn = 0.1f; ///< Seconds of normal play with the hand on the place.
+        /// A mine's panel is given twice as long to unfold after the tap that has opened it.
+        bool isPanelSlow = false;
     };
 
     ZoneStepBase(IObjectResolver& resolver, Lesson lesson)
@@ -65,7 +67,9 @@ public:
 class UpgradeIronMineStep : public ZoneStepBase {
 public:
     explicit UpgradeIronMineStep(IObjectResolver& resolver)
-        : ZoneStepBase(resolver, {.goal = Goal::LevelUp, .place = MineralResourceType::Iron, .coinGate = 48}) {}
+        : ZoneStepBase(
+              resolver,
+              {.goal = Goal::LevelUp, .place = MineralResourceType::Iron, .coinGate = 48, .isPanelSlow = true}) {}
 };
 
 class OpenCrossbowProductZoneStep : public ZoneStepBase {

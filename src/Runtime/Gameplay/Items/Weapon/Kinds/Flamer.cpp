@@ -56,6 +56,9 @@ void Flamer::Tick() {
     }
     _zone.PerformAttack(std::max(std::numeric_limits<float>::denorm_min(), GetDamage() * deltaTime));
     SetAmmo(Ammo() - deltaTime);
+    // A clip is spent as the tank runs dry, not at the next attack as with the guns: a survivor never attacks with an
+    // empty weapon, but fetches ammunition or drops it, so a clip counted then would never be counted at all and the
+    // flamer would never wear out.
     if (!IsHasAmmo())
         SpendClip();
 }

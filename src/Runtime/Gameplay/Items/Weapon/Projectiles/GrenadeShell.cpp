@@ -22,9 +22,10 @@ void GrenadeShell::Explode() {
                               victim.ApplyDamage(CurrentDamage(), position, _authored.criticalDamageChance);
                           });
     PlayVfx(VFXType::Explosion, center);
-    PlaySound(PlayingClip());
     if (!IsDisposed())
         Dispose();
+    // Its voice plays on after the shell is back in its pool.
+    PlaySound(PlayingClip());
 }
 
 } // namespace fenceline
