@@ -79,8 +79,8 @@ TEST(HelperTest, MoneyAndTimeAreCutOffNotRoundedAndMoneyHasThePlayersDecimalPoin
                                                 {1239, "1.23K"},  {12399, "12.3K"},     {999999, "999.9K"},
                                                 {1000000, "1M"},  {2147483647, "2.14B"}};
     // Debian's locales-all has the first two. A locale that isn't installed gives the point.
-    for (const auto& [locale, point] : {std::pair{"de_DE.UTF-8", ','}, {"en_US.UTF-8", '.'}, {"C", '.'},
-                                        {"xx_NOWHERE.UTF-8", '.'}}) {
+    for (const auto& [locale, point] :
+         {std::pair{"de_DE.UTF-8", ','}, {"en_US.UTF-8", '.'}, {"C", '.'}, {"xx_NOWHERE.UTF-8", '.'}}) {
         const ScopedVariable variable{"LC_ALL", locale};
         const TemporaryFolder dataFolder;
         const Engine engine{{.dataFolder = dataFolder.Path()}};

@@ -70,7 +70,7 @@ private:
         return *pool;
     }
 
-    std::vector<Pool> _pools;                    ///< In the order made, which is the order cleared.
+    std::vector<Pool> _pools;                  ///< In the order made, which is the order cleared.
     std::map<PoolKey, std::size_t> _poolIndex; ///< Only ever looked up.
 };
 

@@ -21,8 +21,8 @@ Task<> SceneService::LoadNextGameLevelAsync(const std::optional<std::string>& en
     std::vector<Task<>> loads;
     loads.push_back(scenes.LoadAsync(GameConstants::Scene::SCENE_BOOT_MEDIATOR, LoadMode::Replace, onProgress));
     loads.push_back(scenes.LoadAsync(GameConstants::Scene::GAME, LoadMode::Replace, onProgress));
-    loads.push_back(
-        scenes.LoadAsync(environment.value_or(GameConstants::Scene::ENVIRONMENT), LoadMode::Add, std::move(onProgress)));
+    loads.push_back(scenes.LoadAsync(environment.value_or(GameConstants::Scene::ENVIRONMENT), LoadMode::Add,
+                                     std::move(onProgress)));
     return WhenAll(std::move(loads));
 }
 

@@ -45,7 +45,8 @@ private:
 
 class GameLossWindow final : public BattleResultWindowBase {
 public:
-    explicit GameLossWindow(Authored authored) : BattleResultWindowBase(std::move(authored), ButtonSound::BeforeClose) {}
+    explicit GameLossWindow(Authored authored)
+        : BattleResultWindowBase(std::move(authored), ButtonSound::BeforeClose) {}
 };
 
 class GameWonWindow final : public BattleResultWindowBase {
