@@ -22,9 +22,11 @@ void SceneManager::Load(const std::string& name, LoadMode mode) {
     _requests.push_back({name, mode});
 }
 
-Task<> SceneManager::LoadAsync(const std::string& name, LoadMode mode) {
+Task<> SceneManager::LoadAsync(const std::string& name, LoadMode mode, std::function<void(float)> onProgress) {
     Load(name, mode);
     co_await NextFrame();
+    if (onProgress)
+        onProgress(1);
 }
 
 void SceneManager::FinishLoads() {

@@ -27,8 +27,10 @@ public:
     /// Loads happen at the start of the next frame, in the order asked for, when no game code is running.
     /// Throws for a name that was never defined.
     void Load(const std::string& name, LoadMode mode = LoadMode::Replace);
-    /// Ends when the scene is there. The caller must outlive the scenes if it replaces them.
-    Task<> LoadAsync(const std::string& name, LoadMode mode = LoadMode::Replace);
+    /// Ends when the scene is there. The caller must outlive the scenes if it replaces them. A load is done all at
+    /// once, so its progress goes straight from 0 to 1, and `onProgress` hears of it when it does.
+    Task<> LoadAsync(const std::string& name, LoadMode mode = LoadMode::Replace,
+                     std::function<void(float)> onProgress = {});
 
     /// Where new root objects go.
     Scene& Active() const { return *_active; }

@@ -3,6 +3,7 @@
 #include "Runtime/Gameplay/Resources/IStatsService.h"
 #include "Runtime/Services/Development/IDevGameStartup.h"
 #include "Runtime/Services/GamePause/IGamePauseService.h"
+#include "Runtime/Services/LoadingOperations/Operations/LoadingOperations.h"
 #include "Runtime/Services/SaveLoad/DataServices/ILocationDataService.h"
 #include "Runtime/Services/TimeUtil/ITimeService.h"
 #include "Support/GameTest.h"
@@ -42,6 +43,16 @@ TEST_F(GameStartupTest, AQuitOnAnyFrameOfASwitchLeavesTheStateBeforeItOrAfterIt)
         EXPECT_EQ(hasMovedOn, frames > 0);
         EXPECT_EQ(Location().CurrencyAmount() == 777, !hasMovedOn) << frames;
     }
+}
+
+TEST_F(GameStartupTest, EachSceneOfANewLocationReportsItsLoad) {
+    StartAt(0);
+    std::vector<float> progress;
+    LoadNextGameSceneOperation operation;
+    const Task<> loading = operation.Load([&](float value) { progress.push_back(value); });
+    ASSERT_TRUE(PlayUntil([&] { return progress.size() == 6; }, 5));
+    EXPECT_THAT(progress, ElementsAre(1, 1, 1, 0.98f, 0.99f, 1));
+    EXPECT_TRUE(PlayUntil([this] { return session->IsPlaying(); }));
 }
 
 TEST_F(GameStartupTest, ANewLocationRunsAtFullSpeedUnlessThePlayerIsAway) {

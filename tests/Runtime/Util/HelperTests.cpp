@@ -1,10 +1,15 @@
+#include "Engine/Engine.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Platform/TemporaryFolder.h"
 #include "Runtime/Util/Extensions/SumExtensions.h"
 #include "Runtime/Util/Extensions/TimeExtensions.h"
 #include "Runtime/Util/GameStatsCalculator.h"
 #include "Runtime/Util/MathUtility.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace fenceline {
 namespace {
@@ -47,12 +52,44 @@ TEST(GameStatsCalculatorTest, ProgressRunsThroughEachBandAndIsFullAtTheTop) {
         EXPECT_FLOAT_EQ(Calculator::CalculateLocalThresholdProgress(level, maxLevel, bands), progress) << level;
 }
 
-TEST(HelperTest, MoneyAndTimeAreCutOffNotRounded) {
+/// Sets a variable of the environment for as long as it lives.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : _name(name) {
+        if (const char* old = std::getenv(name))
+            _old = old;
+        setenv(name, value, 1);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+    ~ScopedVariable() {
+        if (_old)
+            setenv(_name, _old->c_str(), 1);
+        else
+            unsetenv(_name);
+    }
+
+private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+TEST(HelperTest, MoneyAndTimeAreCutOffNotRoundedAndMoneyHasThePlayersDecimalPoint) {
     const std::pair<int, const char*> sums[] = {{-5000, "-5000"}, {999, "999"},         {1009, "1K"},
                                                 {1239, "1.23K"},  {12399, "12.3K"},     {999999, "999.9K"},
                                                 {1000000, "1M"},  {2147483647, "2.14B"}};
-    for (const auto& [money, text] : sums)
-        EXPECT_EQ(SumExtensions::GetPriceCoins(money), std::string{text} + "<sprite=0>");
+    // Debian's locales-all has the first two. A locale that isn't installed gives the point.
+    for (const auto& [locale, point] :
+         {std::pair{"de_DE.UTF-8", ','}, {"en_US.UTF-8", '.'}, {"C", '.'}, {"xx_NOWHERE.UTF-8", '.'}}) {
+        const ScopedVariable variable{"LC_ALL", locale};
+        const TemporaryFolder dataFolder;
+        const Engine engine{{.dataFolder = dataFolder.Path()}};
+        for (const auto& [money, text] : sums) {
+            std::string expected = std::string{text} + "<sprite=0>";
+            std::ranges::replace(expected, '.', point);
+            EXPECT_EQ(SumExtensions::GetPriceCoins(money), expected) << locale;
+        }
+    }
     EXPECT_EQ(TimeExtensions::ConvertFloatToTimeFormat(59.9f), "0:59");
     EXPECT_EQ(TimeExtensions::ConvertFloatToTimeFormat(3605), "60:05");
 }

@@ -27,7 +27,7 @@ void SaveLoadManager::SaveData() {
 
 void SaveLoadManager::SaveAndDamp() {
     SaveData();
-    Damp();
+    _repository.SaveAndDamp();
 }
 
 Task<> SaveLoadManager::SaveDataAsync(CancellationToken token) {
@@ -41,7 +41,7 @@ Task<> SaveLoadManager::SaveDataAsync(CancellationToken token) {
 
 Task<> SaveLoadManager::SaveAndDampAsync(CancellationToken token) {
     co_await SaveDataAsync(token);
-    Damp();
+    _repository.SaveAndDamp();
 }
 
 void SaveLoadManager::Dispose() {

@@ -1,5 +1,6 @@
 #include "Runtime/Services/Scenes/SceneService.h"
 
+#include "Engine/Core/Waits.h"
 #include "Engine/Engine.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Runtime/Data/GameConstants.h"
@@ -14,12 +15,15 @@ Task<> SceneService::LoadSceneAddictiveAsync(const std::string& sceneName) {
     return Engine::Current().Scenes().LoadAsync(sceneName, LoadMode::Add);
 }
 
-Task<> SceneService::LoadNextGameLevelAsync(const std::optional<std::string>& environment) {
-    // Loads finish in the order asked for, so the last one stands for all three.
+Task<> SceneService::LoadNextGameLevelAsync(const std::optional<std::string>& environment,
+                                            ProgressCallback onProgress) {
     SceneManager& scenes = Engine::Current().Scenes();
-    scenes.Load(GameConstants::Scene::SCENE_BOOT_MEDIATOR);
-    scenes.Load(GameConstants::Scene::GAME);
-    return LoadSceneAddictiveAsync(environment.value_or(GameConstants::Scene::ENVIRONMENT));
+    std::vector<Task<>> loads;
+    loads.push_back(scenes.LoadAsync(GameConstants::Scene::SCENE_BOOT_MEDIATOR, LoadMode::Replace, onProgress));
+    loads.push_back(scenes.LoadAsync(GameConstants::Scene::GAME, LoadMode::Replace, onProgress));
+    loads.push_back(scenes.LoadAsync(environment.value_or(GameConstants::Scene::ENVIRONMENT), LoadMode::Add,
+                                     std::move(onProgress)));
+    return WhenAll(std::move(loads));
 }
 
 } // namespace fenceline

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Task.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,8 +16,12 @@ public:
     virtual Task<> LoadSceneAsync(const std::string& sceneName) = 0;
     virtual Task<> LoadSceneAddictiveAsync(const std::string& sceneName) = 0;
     virtual Task<> UpLoadSceneAsync(const std::string& sceneName) = 0;
-    /// A fresh "Game" scene with that environment, or the usual one, beside it.
-    virtual Task<> LoadNextGameLevelAsync(const std::optional<std::string>& environment) = 0;
+    using ProgressCallback = std::function<void(float)>;
+
+    /// A fresh "Game" scene with that environment, or the usual one, beside it. Each of the three loads reports its
+    /// own progress.
+    virtual Task<> LoadNextGameLevelAsync(const std::optional<std::string>& environment,
+                                          ProgressCallback onProgress) = 0;
 };
 
 class SceneService final : public ISceneService {
@@ -24,7 +29,7 @@ public:
     Task<> LoadSceneAsync(const std::string& sceneName) override;
     Task<> LoadSceneAddictiveAsync(const std::string& sceneName) override;
     Task<> UpLoadSceneAsync(const std::string& sceneName) override { return LoadSceneAsync(sceneName); }
-    Task<> LoadNextGameLevelAsync(const std::optional<std::string>& environment) override;
+    Task<> LoadNextGameLevelAsync(const std::optional<std::string>& environment, ProgressCallback onProgress) override;
 };
 
 } // namespace fenceline

@@ -1,5 +1,7 @@
 #include "Runtime/Util/Extensions/SumExtensions.h"
 
+#include "Engine/Platform/NumberFormat.h"
+
 #include <array>
 #include <fmt/core.h>
 
@@ -23,7 +25,10 @@ std::string GetPriceCoinsWithoutCoinIcon(int money) {
         int hundredths = money / (threshold / 100);
         if (hundredths > 999)
             hundredths -= hundredths % 10;
-        return fmt::format("{}{}", hundredths / 100.0, letter);
+        std::string text = fmt::format("{}{}", hundredths / 100.0, letter);
+        if (const std::size_t point = text.find('.'); point != std::string::npos)
+            text.replace(point, 1, NumberFormat::Current().DecimalPoint());
+        return text;
     }
     return std::to_string(money);
 }

@@ -65,6 +65,29 @@ TEST_F(CustomerOrderTest, ASurvivorOrdersIsServedFightsAndLaterBuysAmmunition) {
     EXPECT_EQ(survivor.Weapon(), gun.Get());
 }
 
+TEST_F(CustomerOrderTest, ASurvivorWhoseGunCoolsDownStillTurnsToItsTargetAndSeesItGo) {
+    StartSaved();
+    Stock(ProductType::Gun);
+    const Survivor& survivor = SpawnSurvivor({3, 0, -3});
+    ASSERT_TRUE(PlayUntil([&] { return survivor.IsHasAmmo(); }));
+    const WeaponBase& gun = *survivor.Weapon();
+    Zombie& zombie = SpawnZombie({1, 0, 2}, EvilUnitSubtype::BIG_WITH_STONE);
+    zombie.SetEnableManualControlMode(true);
+
+    // The first shot drops the target, which spreads the survivors' fire; the second keeps it.
+    const float full = gun.Ammo();
+    ASSERT_TRUE(PlayUntil([&] { return gun.Ammo() <= full - 2; }));
+    ASSERT_TRUE(survivor.FSM().IsIn<SurvivorAttackState>());
+    zombie.GetTransform().SetPosition(survivor.MyPosition() + Vector3{3, 0, 3});
+    Play(0.4f);
+    EXPECT_EQ(gun.Ammo(), full - 2) << "still cooling down";
+    EXPECT_TRUE(survivor.IsMinAngleToTarget(zombie.MyPosition(), Survivor::MIN_ANGLE));
+
+    zombie.GetTransform().SetPosition({1, 0, 30});
+    Step(2);
+    EXPECT_TRUE(survivor.FSM().IsIn<SurvivorWaitState>());
+}
+
 TEST_F(CustomerOrderTest, OneSellerServesAQueueWithNothingInStock) {
     saved.StoreData.Zones[1] = {};
     StartSaved();

@@ -4,6 +4,7 @@
 #include "Engine/Platform/Screen.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/LayoutGroup.h"
+#include "Runtime/Data/Configs/ResourceSourceInfoConfig.h"
 #include "Runtime/Gameplay/Characters/Miner.h"
 #include "Runtime/Gameplay/Characters/Seller.h"
 #include "Runtime/Gameplay/Characters/Survivor.h"
@@ -15,9 +16,11 @@
 #include "Runtime/Gameplay/Store/Customers/CustomerOrderGenerator.h"
 #include "Runtime/Gameplay/Store/PackedBoxController.h"
 #include "Runtime/Gameplay/Store/StoreController.h"
+#include "Runtime/Gameplay/Store/Tables/CraftProductTable.h"
 #include "Runtime/Gameplay/Store/Tables/ICraftProductTable.h"
 #include "Runtime/Gameplay/Store/Zones/BigProductZoneWidget.h"
 #include "Runtime/Gameplay/Store/Zones/ProductZone.h"
+#include "Runtime/Gameplay/Store/Zones/ResourceUIView.h"
 #include "Runtime/Gameplay/UI/HUD/IHUDManager.h"
 #include "Runtime/Gameplay/UpgradeSystem/UpgradeItemController.h"
 #include "Runtime/Services/Spawner/IItemGenerator.h"
@@ -138,6 +141,35 @@ TEST_F(StoreTest, RefusedPurchasesChangeNothing) {
     EXPECT_FALSE(Zone(2).TryBuyUpgrade()) << "not bought";
     EXPECT_FALSE(Zone(2).TryBuyZone()) << "a coin short";
     EXPECT_EQ(Coins(), saved.Currency);
+}
+
+TEST_F(StoreTest, AMissingRecipeOrIconIsAProgrammingError) {
+    StartSaved();
+    const auto expectProgrammingError = [](const std::function<void()>& call, std::string_view message) {
+        try {
+            call();
+            ADD_FAILURE() << "no error for " << message;
+        } catch (const std::exception& error) {
+            EXPECT_EQ(typeid(error), typeid(std::logic_error)) << message;
+            EXPECT_EQ(error.what(), message);
+        }
+    };
+    expectProgrammingError([this] { Zone(0).GetResourcesForManufacturingProduct(static_cast<ProductType>(99)); },
+                           "There is no recipe in the config for this product type: ?");
+    expectProgrammingError([] { ResourceUIView::IconOf(ResourceSourceInfoConfig{}, MineralResourceType::Iron); },
+                           "No sprite was found for this [Iron] resource type.");
+}
+
+TEST_F(StoreTest, AZoneKeepsCountingAsWorkingOnceOneOfItsTablesHasWorked) {
+    OwnEverything();
+    saved.StoreData.Zones[2] = {};
+    StartSaved();
+    ASSERT_TRUE(PlayUntil([&] { return Zone(0).IsHasActiveTables(); }));
+    EXPECT_FALSE(Zone(2).IsHasActiveTables());
+
+    for (CraftProductTable* table : Zone(0).Tables())
+        table->SetState(CraftProductTable::State::Disable);
+    EXPECT_TRUE(Zone(0).IsHasActiveTables());
 }
 
 TEST_F(StoreTest, OneMenuIsOpenAtATimeAndASecondTapClosesIt) {

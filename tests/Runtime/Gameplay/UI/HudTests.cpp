@@ -1,6 +1,8 @@
 #include "Content/UI/DevelopmentPanelTemplate.h"
 #include "Content/UI/HudLayout.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Audio/Mixer.h"
+#include "Engine/Audio/SoundClip.h"
 #include "Engine/Platform/DataFiles.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Rendering/Camera.h"
@@ -311,6 +313,23 @@ TEST_F(HudTest, AResultButtonStillWorksAfterARefusedClose) {
     Tap(button);
     EXPECT_FALSE(result.IsOpened());
     EXPECT_EQ(closes, 1);
+}
+
+TEST_F(HudTest, TheWonWindowClosesBeforeItsButtonSoundsAndTheLostOneAfter) {
+    StartAt(0);
+    std::vector<std::string> heard;
+    Mixer::Get().PlayEvent.Subscribe(this, [&](const SoundClip& clip) {
+        if (clip.Name() == "button")
+            heard.emplace_back("button");
+    });
+    const auto press = [&](IWindow& window) {
+        heard.clear();
+        window.OnCloseEvent.Subscribe(this, [&] { heard.emplace_back("closed"); });
+        Tap(PointOf("ResultButton"));
+        return heard;
+    };
+    EXPECT_THAT(press(Open<GameWonWindow>()), testing::ElementsAre("closed", "button"));
+    EXPECT_THAT(press(Open<GameLossWindow>()), testing::ElementsAre("button", "closed"));
 }
 
 TEST_F(HudTest, TheResultCountClimbsToItsValue) {

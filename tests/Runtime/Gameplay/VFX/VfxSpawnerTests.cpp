@@ -1,7 +1,10 @@
 #include "Engine/Core/EnumNames.h"
 #include "Engine/Scene/Handle.h"
+#include "Runtime/Data/Configs/FactoryConfig.h"
 #include "Runtime/Gameplay/UI/HUD/IGameplayScreen.h"
 #include "Runtime/Gameplay/VFX/VfxItem.h"
+#include "Runtime/Services/Entities/IUpdateService.h"
+#include "Runtime/Services/Factories/VfxFactory.h"
 #include "Support/GameTest.h"
 
 namespace fenceline {
@@ -29,6 +32,21 @@ TEST_F(VfxSpawnerTest, EveryEffectGoesBackToItsPoolButTheFireWaitsForItsOwner) {
     effects[VFXType::Fire]->Reclaim();
     EXPECT_FALSE(effects[VFXType::Fire]);
     EXPECT_EQ(&Spawner().PlayAnyVfx(VFXType::Explosion, {}), explosion);
+}
+
+TEST_F(VfxSpawnerTest, AFactoryReadsItsCatalogueOnlyToMakeAPool) {
+    FactoryConfig catalogue = session->Config().Factory;
+    VfxFactory factory{catalogue, Get<IUpdateService>()};
+    IVfxItem& first = factory.Get(VFXType::Explosion, {}, {}, nullptr);
+    first.Reclaim();
+
+    catalogue.VfxCollection.clear();
+    IVfxItem& again = factory.Get(VFXType::Explosion, {1, 0, 0}, {}, nullptr);
+    EXPECT_EQ(&again, &first);
+    EXPECT_EQ(dynamic_cast<VfxItem&>(again).GetTransform().Position(), Vector3(1, 0, 0));
+    EXPECT_THROW(factory.Get(VFXType::Fire, {}, {}, nullptr), std::logic_error);
+    again.Reclaim();
+    factory.Dispose();
 }
 
 TEST_F(VfxSpawnerTest, InterfaceEffectStandsAtItsScreenPointOnTheEffectsLayer) {

@@ -79,12 +79,16 @@ MainConfig TwoLocations() {
 
 /// The save services of one location, from its start to the end of its scope.
 struct Scope {
-    explicit Scope(const MainConfig& config) {
+    /// With the save file, unless given another repository.
+    explicit Scope(const MainConfig& config, IRepository* repository = nullptr) {
         services.RegisterInstance(config);
         services.Register<MigrationDataManager>().As<IMigrationDataProvider>();
         services.Register<SaveLoadManager>().As<ISaveLoadService>();
         services.Register<SavingScheduler>();
-        services.Register<FileRepository>().As<IRepository>();
+        if (repository)
+            services.RegisterInstance(*repository);
+        else
+            services.Register<FileRepository>().As<IRepository>();
         services.Register<TutorialSaveLoadProvider>();
         services.Register<PlayerStatsSaveLoadProvider>();
         services.Register<LocationSaveLoadProvider>();
@@ -295,6 +299,33 @@ TEST_F(SaveTest, DisposalBeforeTheLoadSavesNothing) {
     }
     EXPECT_EQ(ContentsOf(PathOf(SAVE)), FileOf(PLAYED_RECORD));
     EXPECT_THAT(log.messages, ElementsAre());
+}
+
+/// Keeps in memory each state that it is asked to save.
+struct MemoryRepository final : IRepository {
+    void LoadState() override {}
+    void SaveState() override { saved.push_back(_currentState); }
+    void Damp() override { savesBeforeDamps.push_back(saved.size()); }
+    void KeepCopyOfSavedState() override {}
+
+    std::vector<RecordStore> saved;
+    std::vector<std::size_t> savesBeforeDamps;
+};
+
+TEST_F(SaveTest, SaveAndDampWritesTheSaveOnceMoreAndThenSetsTheSetting) {
+    const Engine engine{{.dataFolder = folder->Path()}};
+    MemoryRepository repository;
+    Scope scope{config, &repository};
+    scope.Saves().LoadData();
+    scope.Location().AddCurrencySum(5);
+    repository.saved.clear();
+    repository.savesBeforeDamps.clear();
+
+    scope.Saves().SaveAndDamp();
+    ASSERT_THAT(repository.saved, testing::SizeIs(2));
+    EXPECT_EQ(repository.saved[0], repository.saved[1]);
+    EXPECT_EQ(repository.GetData<GameStateData>().Locations.at(0).Currency, 25);
+    EXPECT_THAT(repository.savesBeforeDamps, ElementsAre(2));
 }
 
 /// Sells an item at every frame, so that a save taken across frames can't add up.

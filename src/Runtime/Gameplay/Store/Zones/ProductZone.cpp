@@ -140,7 +140,7 @@ ResourceAmounts ProductZone::ResourcesForProduction() const {
 ResourceAmounts ProductZone::GetResourcesForManufacturingProduct(ProductType product) const {
     const auto* entry = FindFirst(_authored.infoConfig->Products, &ProductZoneInfoConfig::Stats::Type, product);
     if (!entry)
-        throw std::invalid_argument(
+        throw std::logic_error(
             fmt::format("There is no recipe in the config for this product type: {}", EnumName(product)));
 
     ResourceAmounts recipe;
@@ -188,8 +188,10 @@ bool ProductZone::IsOpenViewProcessCompleted() const {
 }
 
 bool ProductZone::IsHasActiveTables() const {
-    return std::ranges::any_of(
-        Tables(), [](const CraftProductTable* table) { return table->IsOpened() && table->IsMyMachineWork(); });
+    if (!_isHasActiveTables)
+        _isHasActiveTables = std::ranges::any_of(
+            Tables(), [](const CraftProductTable* table) { return table->IsOpened() && table->IsMyMachineWork(); });
+    return _isHasActiveTables;
 }
 
 int ProductZone::ProductCount() const {

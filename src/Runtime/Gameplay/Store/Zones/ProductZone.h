@@ -96,6 +96,7 @@ private:
     ProductZoneView* _view = nullptr;
     bool _isOpened = false;
     bool _isCanShowUpgMenu = false;
+    mutable bool _isHasActiveTables = false; ///< Stays true once it has been.
 };
 
 } // namespace fenceline

@@ -10,7 +10,7 @@ namespace fenceline {
 const Sprite* ResourceUIView::IconOf(const ResourceSourceInfoConfig& config, MineralResourceType resource) {
     if (const auto* entry = FindFirst(config.Items, &ResourceSourceInfoConfig::Stats::Type, resource))
         return entry->CloseIcon;
-    throw std::invalid_argument(fmt::format("No sprite was found for this [{}] resource type.", EnumName(resource)));
+    throw std::logic_error(fmt::format("No sprite was found for this [{}] resource type.", EnumName(resource)));
 }
 
 void ResourceUIView::SetView(const Sprite* icon, int count, bool isShowBlock) {

@@ -36,6 +36,7 @@ void GameplayScreen::Init() {
         *_itemGenerator, WidgetLayer_0(), [this](IUpdatableWidget& widget) { _widgets.push_back(&widget); },
         [this](IUpdatableWidget& widget) { RemoveWidget(widget); });
     _authored.statsView->Init(*_resolver);
+    _authored.battleFieldStateView->Init(*_resolver);
     _authored.hudButtonController->Init(*_resolver);
     _authored.upgradePanel->Init(*_resolver);
     _authored.rewardAnimationProvider->Init(*_itemGenerator, Object().FindAllInChildren<IRewardTarget>());

@@ -58,8 +58,11 @@ void BattleResultWindowBase::OnPressButton() {
     // A press under another window is passed over, and the button stays connected for the next one.
     if (!CanClose())
         return;
-    AudioManager::Instance().PlayButtonSound();
+    if (_buttonSound == ButtonSound::BeforeClose)
+        AudioManager::Instance().PlayButtonSound();
     Close(false);
+    if (_buttonSound == ButtonSound::AfterClose)
+        AudioManager::Instance().PlayButtonSound();
 }
 
 } // namespace fenceline

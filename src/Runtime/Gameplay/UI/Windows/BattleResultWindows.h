@@ -23,11 +23,15 @@ public:
         std::vector<Transform*> animationElements;
     };
 
-    explicit BattleResultWindowBase(Authored authored)
-        : UIWindowBase(authored.window), _authored(std::move(authored)) {}
-
     /// Quickly at first, and within two seconds. A count of five or less is shown at once.
     static Task<> IncreaseCounterWithAnimation(Text& text, int current, int end);
+
+protected:
+    /// When the button's sound plays. Both happen in the frame of the press.
+    enum class ButtonSound { BeforeClose, AfterClose };
+
+    BattleResultWindowBase(Authored authored, ButtonSound buttonSound)
+        : UIWindowBase(authored.window), _authored(std::move(authored)), _buttonSound(buttonSound) {}
 
 private:
     void OnCreate() override;
@@ -36,16 +40,18 @@ private:
     void OnPressButton();
 
     Authored _authored;
+    ButtonSound _buttonSound;
 };
 
 class GameLossWindow final : public BattleResultWindowBase {
 public:
-    using BattleResultWindowBase::BattleResultWindowBase;
+    explicit GameLossWindow(Authored authored)
+        : BattleResultWindowBase(std::move(authored), ButtonSound::BeforeClose) {}
 };
 
 class GameWonWindow final : public BattleResultWindowBase {
 public:
-    using BattleResultWindowBase::BattleResultWindowBase;
+    explicit GameWonWindow(Authored authored) : BattleResultWindowBase(std::move(authored), ButtonSound::AfterClose) {}
 };
 
 } // namespace fenceline

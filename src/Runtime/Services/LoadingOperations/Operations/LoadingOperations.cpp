@@ -34,7 +34,7 @@ Task<> AnyLoadOperation::Load(ProgressCallback onProgress) {
 
 Task<> LoadNextGameSceneOperation::Load(ProgressCallback onProgress) {
     const CancellationToken token = _cts.Renew();
-    co_await SceneService{}.LoadNextGameLevelAsync(_environment);
+    co_await SceneService{}.LoadNextGameLevelAsync(_environment, onProgress);
     onProgress(0.98f);
 
     GameStartup* startup = nullptr;

@@ -127,13 +127,13 @@ void SurvivorAttackState::OnUpdate() {
         _unit.CheckMyWeapon();
         return SwitchState<SurvivorWaitState>();
     }
-    if (CountDown(_currentCooldown))
-        return;
+    // The cooldown holds back only the next shot: the survivor keeps turning to its target, and sees it fall or leave.
+    const bool isCoolingDown = CountDown(_currentCooldown);
     ITarget* target = LiveTarget();
     if (!IsInRange(target))
         return SwitchState<SurvivorWaitState>();
     _unit.LookTo(target->MyPosition());
-    if (TryFireAt(*target))
+    if (!isCoolingDown && TryFireAt(*target))
         _isResetTimerWork = true;
 }
 
