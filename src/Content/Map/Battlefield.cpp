@@ -1,5 +1,6 @@
 #include "Content/Map/Battlefield.h"
 
+#include "Content/UI/HudLayout.h"
 #include "Content/UI/Kit.h"
 #include "Engine/Navigation/NavObstacle.h"
 #include "Engine/Rendering/ModelRenderer.h"
@@ -15,6 +16,7 @@
 #include "Runtime/Gameplay/Fortifications/FenceController.h"
 #include "Runtime/Gameplay/Fortifications/FenceView.h"
 #include "Runtime/Gameplay/Fortifications/GateController.h"
+#include "Runtime/Gameplay/UI/Util/FieldEdgeAnchor.h"
 #include "Runtime/Gameplay/VFX/DamageFlashVFX.h"
 
 namespace fenceline {
@@ -77,6 +79,8 @@ UIFastAndSlowProgressBar& AddFenceBar(SceneObject& fence) {
     holder.GetTransform().SetLocalPosition({0, 0.45f, 0}); // On the gate, where it hides nobody.
     holder.GetTransform().SetLocalScale(0.0125f);
     holder.AddComponent<Canvas>({.space = CanvasSpace::World});
+    // The battle panel shows the same, so the bar goes rather than poke out from under it.
+    holder.AddComponent<TopRowClearance>({.halfHeight = 0.25f, .topClearance = HudLayout::TOP_ROW_DEPTH});
     return Kit::HealthBar(canvas, Kit::At(0, 0, 230, 40));
 }
 

@@ -5,6 +5,7 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Rendering/Model.h"
 #include "Engine/Rendering/ModelRenderer.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Runtime/Data/Configs/FactoryConfig.h"
 #include "Runtime/Data/Configs/SkillZoneViewConfig.h"
 #include "Runtime/Gameplay/SkillSystem/View/SkillButton.h"
@@ -12,6 +13,7 @@
 #include "Runtime/Gameplay/SkillSystem/View/SkipCooldownButton.h"
 #include "Runtime/Gameplay/SkillSystem/Zones/MachineGunHailZone.h"
 #include "Runtime/Gameplay/SkillSystem/Zones/MissileStrikeZone.h"
+#include "Runtime/Gameplay/UI/Util/FieldEdgeAnchor.h"
 
 namespace fenceline {
 
@@ -29,13 +31,15 @@ SkillButton& SkillButtonTemplate(SceneObject& root) {
     });
 }
 
+/// It ends the wait of every skill at once, for coins: a clock that runs fast, a caption and the price.
 SkipCooldownButton& SkipButtonTemplate(SceneObject& root) {
     RectTransform& face =
-        Panel(Root(root, "SkipCooldownButton", At(0, 0, 196, 124)), Placement::Fill(), Face::ORANGE).GetRect();
+        Panel(Root(root, "SkipCooldownButton", At(0, 0, 200, 150)), Placement::Fill(), Face::ORANGE).GetRect();
+    Label(face, "SKIP", At(34, 34, 112, 56), Style::TITLE.Sized(46));
     return root.AddComponent<SkipCooldownButton>({
-        .cost = &Label(face, "", At(0, -8, 168, 56), Style::BOLD.Sized(46)),
+        .cost = &Label(face, "", At(0, -30, 172, 56), Style::BOLD.Sized(46)),
         .root = &face.Object(),
-        .icon = &Icon(face, "skills/skip", At(0, 46, 84, 60)),
+        .icon = &Icon(face, "skills/skip", At(-52, 36, 76, 76)),
     });
 }
 
@@ -76,6 +80,11 @@ WorldSkillZoneBase& HailZoneTemplate(SceneObject& root) {
 
 SkillViewController& AddSkillColumn(RectTransform& panels) {
     RectTransform& place = panels.AddChild("Skills", HudLayout::SKILLS);
+    place.Object().AddComponent<FieldEdgeAnchor>({.fieldEdge = {0, 1, 0},
+                                                  .gap = 24,
+                                                  .lowest = HudLayout::BOTTOM_ROW_HEIGHT,
+                                                  .topClearance = HudLayout::TOP_ROW_DEPTH,
+                                                  .group = &place.Object().AddComponent<CanvasGroup>()});
     RectTransform& container = place.AddChild("Container", At(Anchor::BOTTOM, 0, BUTTON_SIZE / 2, 0, 0));
     return place.Object().AddComponent<SkillViewController>({.container = &container.GetTransform(), .itemOffset = 14});
 }

@@ -181,5 +181,29 @@ TEST_F(ShopTest, SellerIsNotSoldToAFullStore) {
     EXPECT_FALSE(Shop().GetElements().at(0).isAvailable);
 }
 
+TEST_F(ShopTest, AQuickSecondTapBuysNothingThatSlidUnderTheFinger) {
+    StartWith({Item(1, 10, "AddFenceHpUpgrade"), Item(2, 10, "AddFenceHpUpgrade"), Item(3, 10, "AddFenceHpUpgrade")},
+              100);
+    OpenWindow();
+    const Vector2 point{FindAll<UpgradeViewItem>().at(0)->BuyButtonPosition()};
+    const auto tapTwice = [&] {
+        for (int tap = 0; tap < 2; ++tap) {
+            session->finger.Tap(point);
+            Play(0.1f);
+        }
+    };
+
+    tapTwice();
+    EXPECT_THAT(Rows(), ElementsAre(2, 3));
+    EXPECT_EQ(Coins(), 90);
+    EXPECT_THAT(Vector2{FindAll<UpgradeViewItem>().at(0)->BuyButtonPosition()}, IsNear(point, 1)) << "it slid up";
+
+    // Once it has come to rest it is bought like any other, and a double tap on it buys it alone.
+    Play(0.2f);
+    tapTwice();
+    EXPECT_THAT(Rows(), ElementsAre(3));
+    EXPECT_EQ(Coins(), 80);
+}
+
 } // namespace
 } // namespace fenceline

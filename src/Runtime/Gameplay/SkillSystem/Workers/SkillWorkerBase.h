@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include <optional>
+
 namespace fenceline {
 
 class Camera;
@@ -17,6 +19,8 @@ class SkillWorkerBase : public Owner {
 public:
     /// How far up the screen from the finger the zone sits, in units of ground, so that the finger doesn't hide it.
     static constexpr float LEAD = 1;
+    /// Canvas units that a finger may wander in a tap.
+    static constexpr float TAP_SLOP = 60;
 
     explicit SkillWorkerBase(IObjectResolver& resolver);
 
@@ -41,6 +45,9 @@ private:
     Camera& _camera;
     CancellationSource _cts;
     WorldSkillZoneBase* _view = nullptr;
+    /// Where the finger came down. The column stands on the battlefield, so a plain tap on a skill is lifted over the
+    /// field too: only a finger that has moved away from the button aims.
+    std::optional<Vector2> _pressPoint;
 };
 
 } // namespace fenceline

@@ -1,5 +1,6 @@
 #include "Runtime/Gameplay/UpgradeSystem/View/UpgradeViewItem.h"
 
+#include "Engine/Core/Time.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Runtime/Gameplay/UI/Elements/UIButton.h"
@@ -8,7 +9,19 @@
 namespace fenceline {
 
 void UpgradeViewItem::OnCreate() {
-    _authored.buyButton->PressButtonEvent.Subscribe(this, [this] { PressBuyButtonEvent.Raise(*this); });
+    _authored.buyButton->PressButtonEvent.Subscribe(this, [this] {
+        if (HasSettled())
+            PressBuyButtonEvent.Raise(*this);
+    });
+}
+
+bool UpgradeViewItem::HasSettled() {
+    const Vector3 position = BuyButtonPosition();
+    if (_restingAt != position) {
+        _restingAt = position;
+        _restingSince = Time::UnscaledNow();
+    }
+    return Time::UnscaledNow() - _restingSince >= SETTLE_SECONDS;
 }
 
 Vector3 UpgradeViewItem::BuyButtonPosition() const { return _authored.buyButton->GetTransform().Position(); }

@@ -4,6 +4,7 @@
 #include "Engine/Scene/Component.h"
 #include "Runtime/Services/ObjectPool/IPoolItem.h"
 
+#include <optional>
 #include <string_view>
 
 namespace fenceline {
@@ -32,15 +33,25 @@ public:
     void SetData(int id, const Sprite* icon, std::string_view title, std::string_view description, int price,
                  bool isInteractableButton);
     void Reclaim() { ReturnToPool(); }
+    void OnLateFrame() override { HasSettled(); }
 
-    /// Also when the button is grey.
+    /// Also when the button is grey, but not while the row is moving or has only just stopped: when a purchase takes
+    /// a row away, the next one slides under a finger that may be about to tap again.
     Event<UpgradeViewItem&> PressBuyButtonEvent;
+
+    /// Seconds of real time for which a row must have stood still before it takes a press. Longer than the gap
+    /// between the taps of a quick double tap, shorter than it takes to see a new row and aim at it.
+    static constexpr double SETTLE_SECONDS = 0.25;
 
 private:
     void OnCreate() override;
+    /// Notes where the row stands now. The press comes before the frame's updates, so it looks for itself.
+    bool HasSettled();
 
     Authored _authored;
     int _id = 0;
+    std::optional<Vector3> _restingAt;
+    double _restingSince = 0;
 };
 
 } // namespace fenceline

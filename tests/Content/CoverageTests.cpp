@@ -1,0 +1,180 @@
+#include "Content/UI/HudLayout.h"
+#include "Engine/Platform/Screen.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Image.h"
+#include "Runtime/Gameplay/Fortifications/IFence.h"
+#include "Runtime/Gameplay/ProductionSystem/ResourceSource/ResourceSourceBase.h"
+#include "Runtime/Gameplay/Store/Tables/CraftProductTable.h"
+#include "Runtime/Gameplay/Store/Zones/ProductZone.h"
+#include "Runtime/Gameplay/UI/Elements/UIFastAndSlowProgressBar.h"
+#include "Runtime/Gameplay/UI/HUD/IGameplayScreen.h"
+#include "Runtime/Gameplay/UI/HUD/ITutorGameplayScreen.h"
+#include "Runtime/Gameplay/UI/Widget/BaseWidget.h"
+#include "Runtime/Util/Extensions/Vector3Extensions.h"
+#include "Support/GameTest.h"
+
+#include <fmt/format.h>
+
+#include <numeric>
+
+namespace fenceline {
+namespace {
+
+/// Something drawn on the screen, in canvas units.
+struct Seen {
+    std::string name;
+    Rect rect;
+    std::optional<Vector3> anchor; ///< The world point that a widget follows.
+};
+
+/// A lock, its badge and the machine beside it belong together, and are drawn to fit.
+bool AreOneStation(const Seen& a, const Seen& b) {
+    constexpr float STATION_RADIUS = 2.5f;
+    return a.anchor && b.anchor && Vector3Extensions::GetDistanceXZ(*a.anchor, *b.anchor) < STATION_RADIUS;
+}
+
+/// By more than a sliver: rounded corners and outlines may touch.
+bool Overlap(const Rect& a, const Rect& b) {
+    constexpr float SLIVER = 4;
+    return a.min.x + SLIVER < b.max.x && b.min.x + SLIVER < a.max.x && a.min.y + SLIVER < b.max.y &&
+           b.min.y + SLIVER < a.max.y;
+}
+
+bool IsWithin(const Rect& inner, const Rect& outer) { return outer.Contains(inner.min) && outer.Contains(inner.max); }
+
+Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+
+bool IsDrawn(const Image& image) {
+    if (!image.IsActiveAndEnabled() || !image.GetSprite() || image.Alpha() <= 0)
+        return false;
+    for (const Transform* part = &image.GetTransform(); part; part = part->Parent()) {
+        if (const auto* group = part->Object().FindComponent<CanvasGroup>(); group && group->Alpha() <= 0)
+            return false;
+        if (const auto* canvas = part->Object().FindComponent<Canvas>(); canvas && !canvas->IsEnabled())
+            return false;
+    }
+    return true;
+}
+
+/// Health bars are left out: a horde's overlap, and they are only glanced at.
+std::vector<Rect> DrawnRects(const SceneObject& root) {
+    std::vector<Rect> rects;
+    for (const Image* image : root.FindAllInChildren<Image>())
+        if (IsDrawn(*image) && !image->Object().FindInParents<UIFastAndSlowProgressBar>())
+            rects.push_back(RectTransform::Of(image->Object()).WorldRect());
+    return rects;
+}
+
+/// Walks the shipped locations at the sizes of the phones that matter, with the camera swept from the battlefield to
+/// the back of the yard, and looks at what the player has to read or tap.
+class Coverage : public GameTest, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    Coverage() {
+        KeepThePeace();
+        options.size = GetParam();
+    }
+
+    /// Whether widgets of different stations are checked against each other, beside the panels.
+    bool checksEachOther = false;
+
+    void WalkTheCampaign() {
+        const int locations = static_cast<int>(LoadMainConfig().Level.LocationCount());
+        for (int location = 0; location < locations; ++location)
+            for (const bool isBuilt : {false, true})
+                Walk(location, isBuilt);
+    }
+
+private:
+    void Walk(int location, bool isBuilt) {
+        GameStateData save = SaveAtLocation(location);
+        save.Locations[location].Currency = 1'000'000; // Every badge is lit.
+        Start(save);
+        if (isBuilt) {
+            LocationData& saved = save.Locations[location];
+            saved.StoreData.Zones.assign(
+                FindAll<ProductZone>().size(),
+                {.Level = 1, .IsOpened = true, .TableStatus = {static_cast<int>(CraftProductTable::State::Active)}});
+            saved.ProductionData.Mines.assign(FindAll<ResourceSourceBase>().size(), {.Level = 1, .IsOpened = true});
+            Start(save);
+        }
+        Play(4); // The miners get to work.
+        for (float z = 12; z > -34; z -= 3) {
+            LookAt({0, 0, z});
+            Play(0.4f);
+            Check(fmt::format("location {}{} looking at z {}", location, isBuilt ? " built" : "", z));
+        }
+    }
+
+    void Check(const std::string& where) {
+        SCOPED_TRACE(where);
+        const Vector2 screen = Screen::Get().Size();
+        const Rect playArea{{0, HudLayout::BOTTOM_ROW_HEIGHT}, {screen.x, screen.y - HudLayout::TOP_ROW_DEPTH}};
+
+        std::vector<Seen> panels;
+        const SceneObject& panelRoot = Get<IGameplayScreen>().WindowsRoot().Parent()->Object().GetChild("Panels");
+        for (const Transform* panel : panelRoot.GetTransform().Children())
+            for (const Rect& rect : DrawnRects(panel->Object()))
+                panels.push_back({panel->Object().Name(), rect});
+
+        std::vector<Seen> widgets;
+        auto& layers = Get<ITutorGameplayScreen>();
+        for (Transform* layer : {&layers.WidgetLayer_0(), &layers.WidgetLayer_1(), &layers.WidgetLayer_2()})
+            for (const Transform* widget : layer->Children()) {
+                const std::vector<Rect> rects = DrawnRects(widget->Object());
+                const auto* follower = widget->Object().FindComponent<BaseWidget>();
+                if (!rects.empty())
+                    widgets.push_back({widget->Object().Name(),
+                                       std::accumulate(rects.begin(), rects.end(), rects[0], Union),
+                                       follower ? std::optional{follower->TargetPoint()} : std::nullopt});
+            }
+        if (const std::optional<Seen> bar = FenceBar())
+            widgets.push_back(*bar);
+
+        for (std::size_t i = 0; i < widgets.size(); ++i) {
+            const Seen& widget = widgets[i];
+            // Half under a row at the top or bottom of the screen, it is on its way off the screen.
+            if (!IsWithin(widget.rect, playArea) && widget.name != "FenceBar")
+                continue;
+            for (const Seen& panel : panels)
+                EXPECT_FALSE(Overlap(widget.rect, panel.rect)) << widget.name << " under " << panel.name;
+            for (std::size_t j = i + 1; j < widgets.size() && checksEachOther; ++j)
+                if (IsWithin(widgets[j].rect, playArea) && !AreOneStation(widget, widgets[j]))
+                    EXPECT_FALSE(Overlap(widget.rect, widgets[j].rect)) << widget.name << " and " << widgets[j].name;
+        }
+    }
+
+    /// A canvas in the world, facing the camera.
+    std::optional<Seen> FenceBar() const {
+        const SceneObject& holder = dynamic_cast<const Component&>(GetInLocation<IFence>()).Object().GetChild("HpBar");
+        const std::vector<Rect> drawn = DrawnRects(holder);
+        if (!holder.IsActive() || drawn.empty())
+            return std::nullopt;
+        const Transform& camera = Camera::Main().GetTransform();
+        const float scale = holder.GetTransform().LocalScale().x;
+        const Vector3 middle = holder.GetTransform().Position();
+        const Vector2 halfSize = drawn[0].Size() * 0.5f * scale;
+        const Vector3 low =
+            Camera::Main().WorldToScreen(middle - camera.Right() * halfSize.x - camera.Up() * halfSize.y);
+        const Vector3 high =
+            Camera::Main().WorldToScreen(middle + camera.Right() * halfSize.x + camera.Up() * halfSize.y);
+        return Seen{"FenceBar", {glm::min(Vector2{low}, Vector2{high}), glm::max(Vector2{low}, Vector2{high})}};
+    }
+};
+
+TEST_P(Coverage, NothingToReadOrTapIsUnderTheHudsPanels) { WalkTheCampaign(); }
+
+// A machine's bubble of missing resources still overlaps a neighbour's badge in the two largest yards, and a walker's
+// bubble passes over the stations; run it with --gtest_also_run_disabled_tests.
+TEST_P(Coverage, DISABLED_NoWidgetCoversAnotherStationsWidget) {
+    checksEachOther = true;
+    WalkTheCampaign();
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, Coverage,
+                         testing::Values(glm::ivec2{540, 960}, glm::ivec2{540, 1260}, glm::ivec2{768, 1024}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+
+} // namespace
+} // namespace fenceline
