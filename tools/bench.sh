@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # bench.sh [PART...]: measures the release build and prints each figure beside its target. Use a quiet machine.
-# The parts are campaign, horde, drawing, memory and window. A missed target is marked, and fails nothing.
+# The parts are campaign, horde, drawing, memory, window and sound. A missed target is marked, and fails nothing.
 source "$(dirname "$0")/common.sh"
 
 build release --quiet fenceline playtest
@@ -10,11 +10,20 @@ trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 # No graphics card, even if there is one, and a sound device that is mixed for but never heard.
 export LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null
 
-# row NAME FIGURE TARGET UNIT
+# row NAME FIGURE TARGET UNIT [LEAST]: the figure is to be at most TARGET, and at least LEAST when that is given.
 row() {
-    awk -v name="$1" -v figure="$2" -v target="$3" -v unit="$4" 'BEGIN {
-        printf "%-56s %8.3g %-2s   at most %4s %-2s   %s\n", name, figure, unit, target, unit,
-            figure <= target ? "ok" : "MISSED" }'
+    awk -v name="$1" -v figure="$2" -v target="$3" -v unit="$4" -v least="${5:-}" 'BEGIN {
+        bound = least == "" ? sprintf("at most %4s", target) : sprintf("%4s to %3s", least, target)
+        printf "%-56s %8.3g %-4s %12s %-4s   %s\n", name, figure, unit, bound, unit,
+            figure <= target && (least == "" || figure >= least) ? "ok" : "MISSED" }'
+}
+
+# start_screen SIZE: starts a virtual screen of that size, and sets `screen` to its number.
+start_screen() {
+    mkfifo "$work/display"
+    Xvfb -displayfd 3 -screen 0 "$1" -noreset 3>"$work/display" 2>/dev/null &
+    screen=$(head -n 1 "$work/display")
+    rm "$work/display"
 }
 
 # Answers playtest's reports. A run that fails would measure nothing.
@@ -68,10 +77,9 @@ cpu_share() {
 
 bench_window() {
     play --data-dir "$work/data" --location 4 --player sensible --until seconds:120 >/dev/null
-    mkfifo "$work/display" "$work/log"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset 3>"$work/display" 2>/dev/null &
-    DISPLAY=:$(head -n 1 "$work/display")
-    export DISPLAY
+    mkfifo "$work/log"
+    start_screen 1280x1024x24
+    export DISPLAY=:$screen
 
     local start=$EPOCHREALTIME line game window
     build/release/fenceline --data-dir "$work/data" --timings 2>"$work/log" &
@@ -91,5 +99,44 @@ bench_window() {
     wait $game
 }
 
-(($#)) || set -- campaign horde drawing memory window
+# record DATA FILE: what the game in its window plays for 70 s, as the sound device would be given it.
+record() {
+    printf '[general]\ndrivers=wave\n[wave]\nfile=%s\n' "$2" >"$work/alsoft.conf"
+    DISPLAY=:$screen ALSOFT_CONF="$work/alsoft.conf" env -u ALSOFT_DRIVERS \
+        build/release/fenceline --data-dir "$1" --size 540x960 2>/dev/null &
+    local game=$!
+    sleep 70
+    kill $game
+    wait $game || true
+}
+
+# loudness FILE: integrated loudness and true peak of the minute after the fade-in.
+loudness() {
+    ffmpeg -nostats -hide_banner -ss 8 -t 60 -i "$1" -af ebur128=peak=true -f null - 2>&1 |
+        awk '/Summary:/ { summary = 1 } summary && $1 == "I:" { i = $2 } summary && $1 == "Peak:" { peak = $2 }
+             END { print i, peak }'
+}
+
+# The player has armed the fence for two minutes, and the game goes on from there with the battle in full swing, as
+# it sounds and then with the sounds switched off.
+bench_sound() {
+    local screen location data figures
+    start_screen 540x960x24
+    for location in 1 4; do
+        data=$work/sound$location
+        play --data-dir "$data" --location $location --player sensible --until seconds:120 >/dev/null
+        record "$data" "$work/battle.wav"
+        read -ra figures <<<"$(loudness "$work/battle.wav")"
+        row "Location $location, a minute of battle: integrated loudness" "${figures[0]}" -16 LUFS -20
+        row "Location $location, a minute of battle: true peak" "${figures[1]}" -1 dBFS
+        jq '.Sounds = 0' "$data/settings.json" >"$work/settings.json"
+        mv "$work/settings.json" "$data/settings.json"
+        record "$data" "$work/music.wav"
+        read -ra figures <<<"$(loudness "$work/music.wav")"
+        row "Location $location, its music alone: integrated loudness" "${figures[0]}" -19 LUFS -23
+        row "Location $location, its music alone: true peak" "${figures[1]}" -1 dBFS
+    done
+}
+
+(($#)) || set -- campaign horde drawing memory window sound
 for part; do "bench_$part"; done

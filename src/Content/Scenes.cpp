@@ -41,8 +41,8 @@ void BuildCamera() {
 
 void BuildAudio() {
     SceneObject& audio = SceneObject::Create("Audio");
-    auto& music = audio.AddComponent<AudioSource>(
-        {.clip = &Assets::Get<SoundClip>("music"), .volume = 0.6f, .isLooping = true, .playsOnCreate = true});
+    // Its tune is the location's, which is known once the save has been read.
+    auto& music = audio.AddComponent<AudioSource>({.isLooping = true});
     music.SetMuted(true); // Until the settings have been read.
     audio.AddComponent<AudioManager>({
         .audioConfig = &Assets::Get<AudioConfig>("audio"),

@@ -1,5 +1,6 @@
 #include "Engine/Audio/Mixer.h"
 #include "Engine/Audio/SoundClip.h"
+#include "Runtime/Services/Development/IDevGameStartup.h"
 #include "Support/GameTest.h"
 #include "playtest/Players/SensiblePlayer.h"
 
@@ -21,7 +22,8 @@ TEST_F(BattleSoundTest, ABattleIsHeardThroughoutAndNeverClips) {
     std::set<std::string> heard;
     Mixer::Get().PlayEvent.Subscribe(&listener, [&](const SoundClip& clip) { heard.insert(clip.Name()); });
     SensiblePlayer player{*session};
-    std::vector<float> samples(static_cast<std::size_t>(Mixer::OUTPUT_RATE / options.framesPerSecond));
+    std::vector<float> samples(static_cast<std::size_t>(Mixer::OUTPUT_RATE / options.framesPerSecond) *
+                               Mixer::OUTPUT_CHANNELS);
     float peak = 0;
     const auto listenForAFrame = [&] {
         player.Act();
@@ -36,7 +38,25 @@ TEST_F(BattleSoundTest, ABattleIsHeardThroughoutAndNeverClips) {
                                               "weapon_gun", "win"}));
     EXPECT_THAT(heard, testing::Contains(testing::StartsWith("zombie_")));
     EXPECT_GT(peak, 0.3f);
-    EXPECT_LE(peak, 1);
+    // Under -1 dBFS, where the output's limiter has nothing to do.
+    EXPECT_LT(peak, 0.891f);
+}
+
+TEST_F(BattleSoundTest, EachLocationLoopsItsOwnTune) {
+    KeepThePeace();
+    StartAt(1);
+    ASSERT_TRUE(Mixer::Get().OpenLoopback());
+    const Owner listener;
+    std::vector<std::string> heard;
+    Mixer::Get().PlayEvent.Subscribe(&listener, [&](const SoundClip& clip) {
+        if (clip.Name().starts_with("music"))
+            heard.push_back(clip.Name());
+    });
+    Get<IDevGameStartup>().SwitchOnLevel(3);
+    ASSERT_TRUE(PlayUntil([&] { return !heard.empty(); }, 20));
+    Get<IDevGameStartup>().SwitchOnLevel(4);
+    ASSERT_TRUE(PlayUntil([&] { return heard.size() == 2; }, 20));
+    EXPECT_THAT(heard, testing::ElementsAre("music_quarry", "music_fairground"));
 }
 
 } // namespace

@@ -30,6 +30,11 @@ public:
 
     /// For the sounds started from now on.
     void SetPitch(float pitch) { _authored.pitch = pitch; }
+    /// What `Play` plays from now on, and how loud.
+    void SetClip(const SoundClip& clip, float volume) {
+        _authored.clip = &clip;
+        _authored.volume = volume;
+    }
 
     bool IsMuted() const { return _isMuted; }
     /// Also silences what is already playing.

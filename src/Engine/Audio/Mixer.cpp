@@ -4,15 +4,16 @@
 #include "Engine/Audio/SoundClip.h"
 #include "Engine/Core/Time.h"
 
+#include <array>
+#include <future>
+#include <unordered_map>
+
 namespace fenceline {
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
-
-#include <array>
-#include <unordered_map>
 
 /// An open device with its voices.
 class Mixer::Output {
@@ -28,7 +29,7 @@ public:
     static std::unique_ptr<Output> Open(ALCdevice* device, std::vector<ALCint> attributes) {
         if (!device)
             return nullptr;
-        // The limiter keeps a volley from clipping.
+        // The limiter is only a safety net: the mix is mastered to stay under full scale without it.
         attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
         if (ALCcontext* context = alcCreateContext(device, attributes.data()))
             return std::make_unique<Output>(device, context);
@@ -38,6 +39,7 @@ public:
 
     Output(ALCdevice* device, ALCcontext* context) : device(device), _context(context) {
         alcMakeContextCurrent(context);
+        alListenerf(AL_GAIN, MAKEUP_GAIN);
         for (Voice& voice : voices)
             alGenSources(1, &voice.id);
     }
@@ -48,8 +50,8 @@ public:
     ~Output() {
         for (const Voice& voice : voices)
             alDeleteSources(1, &voice.id);
-        for (const auto& [clip, buffer] : _buffers)
-            alDeleteBuffers(1, &buffer.id);
+        for (auto& [clip, buffer] : _buffers)
+            Release(buffer);
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(_context);
         alcCloseDevice(device);
@@ -61,42 +63,126 @@ public:
         if (playback.isOneShot && now - buffer.lastStart < SAME_SOUND_GAP)
             return;
         buffer.lastStart = now;
-
-        Voice& voice = FreeVoice();
-        voice = {voice.id, &source, playback, now};
-        alSourceStop(voice.id);
-        alSourcei(voice.id, AL_BUFFER, static_cast<ALint>(buffer.id));
-        alSourcei(voice.id, AL_LOOPING, playback.isLooping);
-        alSourcef(voice.id, AL_PITCH, playback.pitch);
-        SetGain(voice, source);
-        alSourcePlay(voice.id);
+        if (buffer.id == 0)
+            _waiting.push_back({&source, &clip, playback});
+        else
+            Start(source, buffer, playback);
     }
 
     static void SetGain(const Voice& voice, const AudioSource& source) {
         alSourcef(voice.id, AL_GAIN, source.IsMuted() ? 0 : voice.playback.volume);
     }
 
+    /// Takes up the long sounds that have been rendered, and starts what waited for them.
+    void TakeRendered() {
+        for (auto& [clip, buffer] : _buffers)
+            if (buffer.rendering.valid() &&
+                buffer.rendering.wait_for(std::chrono::seconds{0}) == std::future_status::ready)
+                Upload(*clip, buffer, buffer.rendering.get());
+        std::erase_if(_waiting, [this](const Waiting& waiting) {
+            const Buffer& buffer = _buffers.at(waiting.clip);
+            if (buffer.id != 0)
+                Start(*waiting.source, buffer, waiting.playback);
+            return buffer.id != 0;
+        });
+    }
+
+    void StopOwnClip(const AudioSource& source) {
+        for (const Voice& voice : voices)
+            if (voice.source == &source && !voice.playback.isOneShot)
+                alSourceStop(voice.id);
+        std::erase_if(_waiting, [&source](const Waiting& waiting) {
+            return waiting.source == &source && !waiting.playback.isOneShot;
+        });
+    }
+
+    /// What waits for its sound belongs to the scenes, which have gone.
+    void ForgetSources() {
+        for (Voice& voice : voices)
+            voice.source = nullptr;
+        _waiting.clear();
+    }
+
     ALCdevice* device;
     std::array<Voice, 32> voices;
 
 private:
+    /// The whole mix is raised by this much, so that it plays at the loudness that a phone's listener expects.
+    static constexpr float MAKEUP_GAIN = 3.0f;
     /// Copies of a sound closer together than this are heard as one that is too loud.
     static constexpr double SAME_SOUND_GAP = 0.04;
+    /// Longer sounds, the tunes, are rendered away from the frame, and only one of them is kept.
+    static constexpr float LONG_SOUND = 5;
 
     struct Buffer {
-        ALuint id = 0;
+        ALuint id = 0; ///< 0 until the sound has been rendered.
         double lastStart = -1;
+        std::future<std::vector<std::int16_t>> rendering;
     };
+
+    struct Waiting {
+        const AudioSource* source;
+        const SoundClip* clip;
+        Playback playback;
+    };
+
+    static bool IsLong(const SoundClip& clip) { return clip.Length() > LONG_SOUND; }
 
     Buffer& BufferOf(const SoundClip& clip) {
         Buffer& buffer = _buffers[&clip];
-        if (buffer.id == 0) {
-            const auto bytes = std::as_bytes(std::span{clip.Samples()});
-            alGenBuffers(1, &buffer.id);
-            alBufferData(buffer.id, AL_FORMAT_MONO16, bytes.data(), static_cast<ALsizei>(bytes.size()),
-                         SoundClip::SAMPLE_RATE);
+        if (buffer.id != 0 || buffer.rendering.valid())
+            return buffer;
+        if (!IsLong(clip)) {
+            Upload(clip, buffer, clip.Samples());
+            return buffer;
         }
+        ReleaseLongSoundsBut(clip);
+        buffer.rendering = std::async(std::launch::async, [&clip] { return clip.Render(); });
         return buffer;
+    }
+
+    static void Upload(const SoundClip& clip, Buffer& buffer, std::span<const std::int16_t> samples) {
+        const auto bytes = std::as_bytes(samples);
+        alGenBuffers(1, &buffer.id);
+        alBufferData(buffer.id, clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, bytes.data(),
+                     static_cast<ALsizei>(bytes.size()), SoundClip::SAMPLE_RATE);
+    }
+
+    void ReleaseLongSoundsBut(const SoundClip& kept) {
+        for (auto& [clip, buffer] : _buffers) {
+            if (clip == &kept || !IsLong(*clip))
+                continue;
+            for (const Voice& voice : voices) {
+                ALint playing = 0;
+                alGetSourcei(voice.id, AL_BUFFER, &playing);
+                if (playing == static_cast<ALint>(buffer.id) && buffer.id != 0) {
+                    alSourceStop(voice.id);
+                    alSourcei(voice.id, AL_BUFFER, 0);
+                }
+            }
+            std::erase_if(_waiting, [&](const Waiting& waiting) { return waiting.clip == clip; });
+            Release(buffer);
+        }
+    }
+
+    static void Release(Buffer& buffer) {
+        if (buffer.rendering.valid())
+            buffer.rendering.wait();
+        buffer.rendering = {};
+        if (buffer.id != 0)
+            alDeleteBuffers(1, &buffer.id);
+        buffer.id = 0;
+    }
+
+    void Start(const AudioSource& source, const Buffer& buffer, const Playback& playback) {
+        Voice& voice = FreeVoice();
+        voice = {voice.id, &source, playback, Time::UnscaledNow()};
+        alSourceStop(voice.id);
+        alSourcei(voice.id, AL_BUFFER, static_cast<ALint>(buffer.id));
+        alSourcei(voice.id, AL_LOOPING, playback.isLooping);
+        alSourcef(voice.id, AL_PITCH, playback.pitch);
+        SetGain(voice, source);
+        alSourcePlay(voice.id);
     }
 
     /// An idle voice, or else the oldest, sparing the loops.
@@ -113,9 +199,10 @@ private:
 
     ALCcontext* _context;
     std::unordered_map<const SoundClip*, Buffer> _buffers;
+    std::vector<Waiting> _waiting;
 };
 
-Mixer::Mixer() = default;
+Mixer::Mixer() : EngineSystem(Phase::Effects) {}
 Mixer::~Mixer() = default;
 
 bool Mixer::OpenSpeakers() {
@@ -127,14 +214,14 @@ bool Mixer::OpenSpeakers() {
 bool Mixer::OpenLoopback() {
     _output.reset();
     _output = Output::Open(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FREQUENCY, OUTPUT_RATE, ALC_FORMAT_CHANNELS_SOFT,
-                                                                ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
+                                                                ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
     return _output != nullptr;
 }
 
 void Mixer::Record(std::span<float> samples) {
     std::ranges::fill(samples, 0);
     if (_output)
-        alcRenderSamplesSOFT(_output->device, samples.data(), static_cast<ALCsizei>(samples.size()));
+        alcRenderSamplesSOFT(_output->device, samples.data(), static_cast<ALCsizei>(samples.size() / OUTPUT_CHANNELS));
 }
 
 void Mixer::SetSuspended(bool isSuspended) {
@@ -151,9 +238,7 @@ void Mixer::Play(const AudioSource& source, const SoundClip& clip, const Playbac
 
 void Mixer::StopOwnClip(const AudioSource& source) {
     if (_output)
-        for (const Output::Voice& voice : _output->voices)
-            if (voice.source == &source && !voice.playback.isOneShot)
-                alSourceStop(voice.id);
+        _output->StopOwnClip(source);
 }
 
 void Mixer::ApplyMute(const AudioSource& source) {
@@ -163,10 +248,14 @@ void Mixer::ApplyMute(const AudioSource& source) {
                 Output::SetGain(voice, source);
 }
 
+void Mixer::Step() {
+    if (_output)
+        _output->TakeRendered();
+}
+
 void Mixer::OnScenesUnload() {
     if (_output)
-        for (Output::Voice& voice : _output->voices)
-            voice.source = nullptr;
+        _output->ForgetSources();
 }
 
 } // namespace fenceline

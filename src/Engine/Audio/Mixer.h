@@ -13,6 +13,7 @@ class SoundClip;
 class Mixer final : public EngineSystem {
 public:
     static constexpr int OUTPUT_RATE = 48000;
+    static constexpr int OUTPUT_CHANNELS = 2;
 
     struct Playback {
         float volume = 1;
@@ -30,7 +31,8 @@ public:
     bool OpenSpeakers();
     /// An output that is heard only through `Record`.
     bool OpenLoopback();
-    /// Fills `samples` with what comes next from the loopback output: mono, from -1 to 1 unless it clips.
+    /// Fills `samples` with what comes next from the loopback output: left and right in turn, as speakers get them,
+    /// from -1 to 1 unless it clips.
     void Record(std::span<float> samples);
     /// Holds every sound where it is, and lets the device sleep.
     void SetSuspended(bool isSuspended);
@@ -42,6 +44,8 @@ public:
     /// A source that isn't muted has started a sound, whether or not there is an output.
     Event<const SoundClip&> PlayEvent;
 
+    /// Starts the long sounds that have been rendered since the last frame.
+    void Step() override;
     void OnScenesUnload() override;
 
 private:

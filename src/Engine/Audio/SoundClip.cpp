@@ -20,10 +20,14 @@ float SoundClip::Length() const {
     return length;
 }
 
+int SoundClip::Channels() const { return _recipe->Channels(); }
+
 const std::vector<std::int16_t>& SoundClip::Samples() const {
     if (_samples.empty())
-        _samples = Synthesize(*_recipe);
+        _samples = Render();
     return _samples;
 }
+
+std::vector<std::int16_t> SoundClip::Render() const { return Synthesize(*_recipe); }
 
 } // namespace fenceline

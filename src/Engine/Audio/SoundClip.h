@@ -20,8 +20,12 @@ public:
     const std::string& Name() const { return _name; }
     /// Seconds until its last layer has ended, echoes aside.
     float Length() const;
-    /// Mono. Worked out when first asked for, so a game without a sound device never pays for it.
+    /// 1 or 2; in stereo the samples are left and right in turn.
+    int Channels() const;
+    /// Worked out when first asked for, so a game without a sound device never pays for it.
     const std::vector<std::int16_t>& Samples() const;
+    /// Worked out afresh and kept by nobody, which may be done on any thread.
+    std::vector<std::int16_t> Render() const;
 
 private:
     std::string _name;

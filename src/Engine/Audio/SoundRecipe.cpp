@@ -63,6 +63,7 @@ void SoundLayer::Check(const JsonNode& node) const {
     Require(resonance >= 0 && resonance <= 0.95f, node, "resonance", "must be from 0 to 0.95");
     Require(highPass >= 0, node, "highPass", "can't be negative");
     Require(std::abs(vibrato.y) < 1, node, "vibrato", "must bend by less than 1");
+    Require(std::abs(pan) <= 1, node, "pan", "must be from -1 to 1");
     Require(End() <= LONGEST_SOUND, node, "length", "makes the sound longer than two minutes");
 }
 
@@ -76,6 +77,10 @@ void SoundRecipe::Check(const JsonNode& node) const {
     Require(peak > 0 && peak <= 1, node, "peak", "must be above 0 and at most 1");
     Require(loop == 0 || (loop >= 0.01f && loop <= LONGEST_SOUND), node, "loop", "must be from 0.01 to 120");
     Require(echo.x >= 0 && echo.x <= 2 && echo.y >= 0 && echo.y <= 0.6f, node, "echo", "is at most [2, 0.6]");
+}
+
+int SoundRecipe::Channels() const {
+    return std::ranges::any_of(layers, [](const SoundLayer& layer) { return layer.pan != 0; }) ? 2 : 1;
 }
 
 } // namespace fenceline

@@ -39,13 +39,14 @@ struct SoundLayer {
     float highPass = 0;
     Vector2 vibrato; ///< Hertz, and the fraction by which the pitch bends.
     float drive = 0; ///< Overdrive; 3 is gritty.
+    float pan = 0;   ///< From -1, all left, to 1, all right. A sound with any layer off the centre is in stereo.
 
     void Check(const JsonNode& node) const;
     float End() const;
 };
 BOOST_DESCRIBE_STRUCT(SoundLayer, (),
                       (wave, pitch, notes, start, length, step, repeat, volume, attack, decay, lowPass, resonance,
-                       highPass, vibrato, drive))
+                       highPass, vibrato, drive, pan))
 
 struct SoundRecipe {
     static constexpr std::string_view FOLDER = "sounds";
@@ -53,9 +54,10 @@ struct SoundRecipe {
     std::vector<SoundLayer> layers;
     float peak = 0.5f; ///< The loudest sample, from 0 to 1.
     float loop = 0;    ///< Seconds. What rings past the end is folded onto the start, so the seam can't click.
-    Vector2 echo;      ///< Seconds, and how much of each echo comes back.
+    Vector2 echo;      ///< Seconds, and how much of each echo comes back; in stereo, from the other side.
 
     void Check(const JsonNode& node) const;
+    int Channels() const;
 };
 BOOST_DESCRIBE_STRUCT(SoundRecipe, (), (layers, peak, loop, echo))
 

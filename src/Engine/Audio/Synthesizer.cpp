@@ -4,6 +4,7 @@
 #include "Engine/Audio/SoundRecipe.h"
 #include "Engine/Core/Random.h"
 
+#include <array>
 #include <span>
 
 namespace fenceline {
@@ -100,12 +101,29 @@ void MixNote(const SoundLayer& layer, Vector2 pitch, std::span<float> output, Ra
     }
 }
 
-void MixLayer(const SoundLayer& layer, std::span<float> output, RandomGenerator& noise) {
+/// One plane of samples for each channel.
+using Planes = std::vector<std::vector<float>>;
+
+/// Equal power, so that a layer sounds as loud wherever it stands.
+std::array<float, 2> PanGains(const SoundLayer& layer, std::size_t channels) {
+    if (channels == 1)
+        return {1, 0};
+    const float angle = (layer.pan + 1) * PI / 4;
+    return {std::cos(angle), std::sin(angle)};
+}
+
+void MixLayer(const SoundLayer& layer, Planes& planes, RandomGenerator& noise) {
+    const std::size_t size = planes[0].size();
+    const std::array<float, 2> gains = PanGains(layer, planes.size());
+    std::vector<float> note;
     const auto mix = [&](Vector2 pitch, int step, int steps) {
-        const auto rest =
-            output.subspan(std::min(ToSamples(layer.start + static_cast<float>(step) * layer.step), output.size()));
+        const std::size_t first = std::min(ToSamples(layer.start + static_cast<float>(step) * layer.step), size);
         const std::size_t count = ToSamples(layer.length + static_cast<float>(steps - 1) * layer.step);
-        MixNote(layer, pitch, rest.first(std::min(count, rest.size())), noise);
+        note.assign(std::min(count, size - first), 0);
+        MixNote(layer, pitch, note, noise);
+        for (std::size_t channel = 0; channel < planes.size(); ++channel)
+            for (std::size_t i = 0; i < note.size(); ++i)
+                planes[channel][first + i] += note[i] * gains[channel];
     };
     for (int round = 0; round < layer.repeat; ++round) {
         if (layer.notes.steps == 0)
@@ -115,35 +133,51 @@ void MixLayer(const SoundLayer& layer, std::span<float> output, RandomGenerator&
     }
 }
 
+/// Each echo comes back from the other side in stereo, which widens the sound.
+void AddEchoes(const SoundRecipe& recipe, Planes& planes) {
+    const std::size_t lag = ToSamples(recipe.echo.x);
+    if (lag == 0)
+        return;
+    std::vector<float>& left = planes.front();
+    std::vector<float>& right = planes.back();
+    for (std::size_t i = lag; i < left.size(); ++i) {
+        const float fromRight = right[i - lag];
+        left[i] += fromRight * recipe.echo.y;
+        if (&left != &right)
+            right[i] += left[i - lag] * recipe.echo.y;
+    }
+}
+
 } // namespace
 
 std::vector<std::int16_t> Synthesize(const SoundRecipe& recipe) {
     float end = recipe.loop;
     for (const SoundLayer& layer : recipe.layers)
         end = std::max(end, layer.End());
-    std::vector<float> mix(ToSamples(end + recipe.echo.x * AUDIBLE_ECHOES) + 1);
+    const auto channels = static_cast<std::size_t>(recipe.Channels());
+    Planes planes(channels, std::vector<float>(ToSamples(end + recipe.echo.x * AUDIBLE_ECHOES) + 1));
 
     RandomGenerator noise;
     for (const SoundLayer& layer : recipe.layers)
-        MixLayer(layer, mix, noise);
-
-    if (const std::size_t lag = ToSamples(recipe.echo.x); lag > 0)
-        for (std::size_t i = lag; i < mix.size(); ++i)
-            mix[i] += mix[i - lag] * recipe.echo.y;
+        MixLayer(layer, planes, noise);
+    AddEchoes(recipe, planes);
 
     if (const std::size_t period = ToSamples(recipe.loop); period > 0) {
-        for (std::size_t i = period; i < mix.size(); ++i)
-            mix[i % period] += mix[i];
-        mix.resize(period);
+        for (std::vector<float>& plane : planes) {
+            for (std::size_t i = period; i < plane.size(); ++i)
+                plane[i % period] += plane[i];
+            plane.resize(period);
+        }
     }
 
     float loudest = 1e-6f;
-    for (const float sample : mix)
-        loudest = std::max(loudest, std::abs(sample));
+    for (const std::vector<float>& plane : planes)
+        for (const float sample : plane)
+            loudest = std::max(loudest, std::abs(sample));
     const float gain = recipe.peak * INT16_MAX / loudest;
-    std::vector<std::int16_t> samples(mix.size());
-    std::ranges::transform(mix, samples.begin(),
-                           [gain](float sample) { return static_cast<std::int16_t>(sample * gain); });
+    std::vector<std::int16_t> samples(planes[0].size() * channels);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<std::int16_t>(planes[i % channels][i / channels] * gain);
     return samples;
 }
 

@@ -7,7 +7,8 @@ namespace fenceline {
 
 struct SoundRecipe;
 
-/// Mono samples at `SoundClip::SAMPLE_RATE`; always the same ones for a recipe.
+/// Samples at `SoundClip::SAMPLE_RATE`, left and right in turn when the recipe is in stereo; always the same ones
+/// for a recipe.
 std::vector<std::int16_t> Synthesize(const SoundRecipe& recipe);
 
 } // namespace fenceline

@@ -3,7 +3,13 @@
 #include "Engine/Audio/Mixer.h"
 #include "Engine/Audio/SoundClip.h"
 #include "Engine/Audio/SoundRecipe.h"
+#include "Engine/Audio/Synthesizer.h"
+#include "Runtime/Data/Configs/AudioConfig.h"
 #include "Support/EngineTest.h"
+
+#include <chrono>
+#include <set>
+#include <thread>
 
 namespace fenceline {
 namespace {
@@ -12,13 +18,25 @@ struct AudioTest : EngineTest {
     void SetUp() override { ASSERT_TRUE(Mixer::Get().OpenLoopback()); }
 
     static float PeakOfNext(float seconds) {
-        std::vector<float> samples(static_cast<std::size_t>(seconds * Mixer::OUTPUT_RATE));
+        std::vector<float> samples(static_cast<std::size_t>(seconds * Mixer::OUTPUT_RATE) * Mixer::OUTPUT_CHANNELS);
         Mixer::Get().Record(samples);
         return std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); }));
     }
 
     static AudioSource& NewSource(AudioSource::Authored authored = {}) {
         return SceneObject::Create("source").AddComponent<AudioSource>(authored);
+    }
+
+    /// Long sounds are rendered away from the frame, and start in the frame after they are ready.
+    [[nodiscard]] bool PlayUntilHeard() {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds{30};
+        while (PeakOfNext(FRAME) < 0.02f) {
+            if (std::chrono::steady_clock::now() > giveUp)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds{5});
+            Step();
+        }
+        return true;
     }
 };
 
@@ -29,7 +47,7 @@ TEST_F(AudioTest, EverySoundIsHeardAndAllAtOnceDoNotClip) {
     for (const std::string& name : names) {
         source.SetMuted(false);
         source.PlayOneShot(Assets::Get<SoundClip>(name));
-        EXPECT_GT(PeakOfNext(0.4f), 0.02f) << name;
+        EXPECT_TRUE(PlayUntilHeard()) << name;
         source.SetMuted(true);
         PeakOfNext(0.1f);
         EXPECT_LT(PeakOfNext(0.05f), 0.001f) << name;
@@ -53,9 +71,65 @@ TEST_F(AudioTest, ALoopGoesOnUntilItsObjectIsSwitchedOff) {
     EXPECT_LT(PeakOfNext(1), 0.001f);
 }
 
-TEST(Music, LoopsWithoutAClick) {
-    const std::vector<std::int16_t>& samples = Assets::Get<SoundClip>("music").Samples();
-    EXPECT_LT(std::abs(samples.front() - samples.back()), INT16_MAX / 100);
+// As loud as play gets: a volley from the location with the most kinds of weapon, over its tune. Copies of one sound
+// at once are heard as one. The limiter would hold a louder volley at full scale, and fail this.
+TEST_F(AudioTest, TwentyShotsAtOnceOverTheMusicStayUnderTheTruePeak) {
+    constexpr float TRUE_PEAK = 0.891f; // -1 dBFS
+    const SoundSetting& tune = Assets::Get<AudioConfig>("audio").LocationMusic.at(4);
+    NewSource({.clip = tune.Clip, .volume = tune.Volume, .isLooping = true}).Play();
+    ASSERT_TRUE(PlayUntilHeard());
+
+    const std::vector<std::string> weapons{"weapon_shotgun", "weapon_machine", "weapon_saw_thrower", "weapon_minigun"};
+    for (std::size_t shot = 0; shot < 20; ++shot)
+        NewSource().PlayOneShot(Assets::Get<SoundClip>(weapons[shot % weapons.size()]));
+    EXPECT_LT(PeakOfNext(1), TRUE_PEAK);
+}
+
+TEST_F(AudioTest, ALongSoundStartsWhenRenderedUnlessItWasStoppedFirst) {
+    const SoundClip& tune = *Assets::Get<AudioConfig>("audio").LocationMusic.at(0).Clip;
+    AudioSource& stopped = NewSource({.clip = &tune, .isLooping = true});
+    stopped.Play();
+    stopped.Stop();
+    AudioSource& source = NewSource({.clip = &tune, .isLooping = true});
+    source.Play();
+    ASSERT_TRUE(PlayUntilHeard());
+    source.Stop();
+    PeakOfNext(0.1f);
+    Step();
+    EXPECT_LT(PeakOfNext(0.5f), 0.001f) << "the stopped one played";
+}
+
+TEST(Music, EachLocationHasATuneOfItsOwnInStereoThatLoopsWithoutAClick) {
+    std::set<const SoundClip*> tunes;
+    for (const SoundSetting& tune : Assets::Get<AudioConfig>("audio").LocationMusic) {
+        ASSERT_TRUE(tune.Clip);
+        tunes.insert(tune.Clip);
+        const std::vector<std::int16_t> samples = tune.Clip->Render();
+        ASSERT_EQ(tune.Clip->Channels(), 2) << tune.Clip->Name();
+        EXPECT_GE(static_cast<double>(samples.size()) / 2 / SoundClip::SAMPLE_RATE, 60) << tune.Clip->Name();
+        for (std::size_t channel = 0; channel < 2; ++channel)
+            EXPECT_LT(std::abs(samples[channel] - samples[samples.size() - 2 + channel]), INT16_MAX / 100)
+                << tune.Clip->Name();
+    }
+    EXPECT_EQ(tunes.size(), 5U);
+}
+
+TEST(Synthesizer, APannedLayerIsHeardOnlyOnItsSide) {
+    for (const auto& [text, channels, silent] : std::vector<std::tuple<const char*, int, int>>{
+             {R"({"layers": [{"pan": -1}]})", 2, 1},
+             {R"({"layers": [{"pan": 1}]})", 2, 0},
+             {R"({"layers": [{}]})", 1, -1},
+             {R"({"layers": [{"pan": 1}], "echo": [0.05, 0.5]})", 2, -1}, // Its echo comes back on the left.
+         }) {
+        const std::vector<std::int16_t> samples = Synthesize(Read<SoundRecipe>(JsonNode::Parse(text, "beep")));
+        ASSERT_EQ(Read<SoundRecipe>(JsonNode::Parse(text, "beep")).Channels(), channels) << text;
+        std::array<int, 2> loudest{};
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            loudest.at(i % static_cast<std::size_t>(channels)) =
+                std::max(loudest.at(i % static_cast<std::size_t>(channels)), std::abs(int{samples[i]}));
+        for (int channel = 0; channel < channels; ++channel)
+            EXPECT_EQ(loudest.at(static_cast<std::size_t>(channel)) == 0, channel == silent) << text << channel;
+    }
 }
 
 TEST(SoundRecipe, ComplaintsNameThePlace) {

@@ -41,6 +41,9 @@ public:
     void PlayZombieDeath();
     void PlayZombieSquash();
 
+    /// Loops the tune of the location from the start, muted or not as the music is.
+    void PlayLocationMusic(int location);
+
     /// Takes up the "Sounds" and "Music" settings in the next frame.
     void OnSettingsChanged();
 
