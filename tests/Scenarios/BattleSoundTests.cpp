@@ -1,7 +1,7 @@
 #include "Engine/Audio/Mixer.h"
 #include "Engine/Audio/SoundClip.h"
 #include "Support/GameTest.h"
-#include "playtest/Players/SensiblePlayer.h"
+#include "playtest/Players/HumanPlayer.h"
 
 #include <set>
 
@@ -20,7 +20,7 @@ TEST_F(BattleSoundTest, ABattleIsHeardThroughoutAndNeverClips) {
     const Owner listener;
     std::set<std::string> heard;
     Mixer::Get().PlayEvent.Subscribe(&listener, [&](const SoundClip& clip) { heard.insert(clip.Name()); });
-    SensiblePlayer player{*session};
+    HumanPlayer player{*session, HumanPlayer::KEEN};
     std::vector<float> samples(static_cast<std::size_t>(Mixer::OUTPUT_RATE / options.framesPerSecond));
     float peak = 0;
     const auto listenForAFrame = [&] {
