@@ -25,7 +25,9 @@ measure() {
         play "${start[@]}" --player leisurely --until wins:1
         play "${start[@]}" --player idle --until result
         comeback
-    } | jq -cs --arg location "$location" '{$location, sensible: .[0], leisurely: .[1], idle: .[2], comeback: .[3]}'
+        play "${start[@]}" --player casual --until wins:1
+    } | jq -cs --arg location "$location" \
+        '{$location, sensible: .[0], leisurely: .[1], idle: .[2], comeback: .[3], casual: .[4]}'
     rm -r "$folder"
 }
 export -f measure
@@ -41,13 +43,16 @@ for location in "${locations[@]}"; do seq -f "$location %g" "$seeds"; done |
     def count(f): "\(map(select(f)) | length)/\(length)";
     def won: .reached and .errors == 0;
     ["Location", "Won", "Minutes", "Losses", "Lowest fence", "Longest wait", "Most zombies", "All weapons fired",
-     "Leisurely: losses", "Leisurely: fence", "Idle lost", "Comebacks won", "Comebacks: losses"],
-    [range(13) | "---"],
+     "Leisurely: losses", "Leisurely: fence", "Idle lost", "Comebacks won", "Comebacks: losses", "Casual won",
+     "Casual: minutes", "Casual: losses", "Casual: tutorial minutes"],
+    [range(17) | "---"],
     (group_by(.location)[] | [.[0].location]
         + (map(.sensible) | [count(won), span(.seconds / 6 | round / 10), span(.losses),
             span(.lowestFence * 100 | round) + "%", "\(map(.longestWait) | max) s", span(.mostZombies),
             count((.weaponsFired | length) == .zonesOpened)])
         + (map(.leisurely) | [span(.losses), span(.lowestFence * 100 | round) + "%"])
         + (map(.idle) | [count(.losses > 0)])
-        + (map(.comeback | values) | [count(won), span(.losses)]))
+        + (map(.comeback | values) | [count(won), span(.losses)])
+        + (map(.casual) | [count(won), span(.seconds / 6 | round / 10), span(.losses),
+            span((.tutorialSeconds // 0) / 6 | round / 10)]))
     | "| " + join(" | ") + " |"'

@@ -2,7 +2,7 @@
 #include "Engine/Audio/SoundClip.h"
 #include "Runtime/Services/Development/IDevGameStartup.h"
 #include "Support/GameTest.h"
-#include "playtest/Players/SensiblePlayer.h"
+#include "playtest/Players/HumanPlayer.h"
 
 #include <set>
 
@@ -21,7 +21,7 @@ TEST_F(BattleSoundTest, ABattleIsHeardThroughoutAndNeverClips) {
     const Owner listener;
     std::set<std::string> heard;
     Mixer::Get().PlayEvent.Subscribe(&listener, [&](const SoundClip& clip) { heard.insert(clip.Name()); });
-    SensiblePlayer player{*session};
+    HumanPlayer player{*session, HumanPlayer::KEEN};
     std::vector<float> samples(static_cast<std::size_t>(Mixer::OUTPUT_RATE / options.framesPerSecond) *
                                Mixer::OUTPUT_CHANNELS);
     float peak = 0;

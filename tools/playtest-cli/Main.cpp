@@ -24,8 +24,12 @@ struct Request {
         command.add_option("--fps", playtest.session.framesPerSecond)->check(CLI::Range(10, 1000));
         command.add_option("--location", location, "Begin there, with the tutorial done")
             ->check(CLI::NonNegativeNumber);
-        command.add_option("--player", playtest.player)
-            ->check(CLI::IsMember({"idle", "sensible", "leisurely", "monkey", "wayward"}));
+        command
+            .add_option("--player", playtest.player,
+                        "idle; sensible, an expert who looks every 0.35 s; leisurely, the same every 1.5 s; casual, a "
+                        "newcomer who looks every 3 s and buys whatever is cheapest; monkey, random touches; wayward, "
+                        "sensible and monkey by turns")
+            ->check(CLI::IsMember({"idle", "sensible", "leisurely", "casual", "monkey", "wayward"}));
         command.add_option("--until", goal, "boot, tutorial, result, wins:N or seconds:S; a script runs after it");
         command.add_option("--give-up", playtest.giveUp, "Seconds of the player's clock");
         command.add_option("--horde", playtest.horde, "Keep this many zombies on the field, and the fence standing");

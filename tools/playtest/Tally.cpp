@@ -11,6 +11,7 @@
 #include "Runtime/Gameplay/Store/IStoreInfo.h"
 #include "Runtime/Services/SaveLoad/DataServices/ILocationDataService.h"
 #include "Runtime/Services/SaveLoad/DataServices/ITutorialDataService.h"
+#include "Runtime/Services/Tutorials/ITutorialService.h"
 #include "playtest/Session.h"
 
 #include <nlohmann/json.hpp>
@@ -69,6 +70,8 @@ void Tally::AddFrame(double milliseconds) {
     _wave = location.EnemyWaveIndex() + 1;
     _coins = location.CurrencyAmount();
     _tutorialSteps = static_cast<int>(_session.Get<ITutorialDataService>().CompletedTutorials().size());
+    if (!_tutorialSeconds && _session.Get<ITutorialService>().IsAllTutorialCompleted())
+        _tutorialSeconds = std::round(_session.Seconds() * 100) / 100;
 }
 
 void Tally::AddToLoad(double milliseconds) {
@@ -97,6 +100,7 @@ std::string Tally::Report(bool isReached) const {
         {"wins", Wins()},
         {"losses", Losses()},
         {"tutorialSteps", _tutorialSteps},
+        {"tutorialSeconds", _tutorialSeconds ? nlohmann::ordered_json(*_tutorialSeconds) : nullptr},
         {"productsDelivered", _productsDelivered},
         {"questsClaimed", _questsClaimed},
         {"skillsUsed", _skillsUsed},

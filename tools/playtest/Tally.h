@@ -39,6 +39,7 @@ private:
     int _wave = 0;
     int _coins = 0;
     int _tutorialSteps = 0;
+    std::optional<double> _tutorialSeconds; ///< When the last step was done.
 
     int _kills = 0;
     int _productsDelivered = 0;

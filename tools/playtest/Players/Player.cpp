@@ -1,7 +1,7 @@
 #include "playtest/Players/Player.h"
 
+#include "playtest/Players/HumanPlayer.h"
 #include "playtest/Players/MonkeyPlayer.h"
-#include "playtest/Players/SensiblePlayer.h"
 #include "playtest/Session.h"
 
 namespace fenceline {
@@ -15,7 +15,7 @@ class IdlePlayer final : public Player {
 class WaywardPlayer final : public Player {
 public:
     WaywardPlayer(Session& session, std::uint64_t seed)
-        : _session(session), _sensible(session), _monkey(session, seed), _random(~seed) {}
+        : _session(session), _sensible(session, HumanPlayer::KEEN), _monkey(session, seed), _random(~seed) {}
 
     void Act() override {
         if (_session.Seconds() >= _nextSwitch && !_monkey.IsAway()) {
@@ -27,7 +27,7 @@ public:
 
 private:
     Session& _session;
-    SensiblePlayer _sensible;
+    HumanPlayer _sensible;
     MonkeyPlayer _monkey;
     RandomGenerator _random;
     double _nextSwitch = 0;
@@ -40,9 +40,11 @@ std::unique_ptr<Player> MakePlayer(std::string_view name, Session& session, std:
     if (name == "idle")
         return std::make_unique<IdlePlayer>();
     if (name == "sensible")
-        return std::make_unique<SensiblePlayer>(session);
+        return std::make_unique<HumanPlayer>(session, HumanPlayer::KEEN);
     if (name == "leisurely")
-        return std::make_unique<SensiblePlayer>(session, SensiblePlayer::LEISURELY);
+        return std::make_unique<HumanPlayer>(session, HumanPlayer::LEISURELY);
+    if (name == "casual")
+        return std::make_unique<HumanPlayer>(session, HumanPlayer::CASUAL);
     if (name == "monkey")
         return std::make_unique<MonkeyPlayer>(session, seed);
     if (name == "wayward")

@@ -16,7 +16,7 @@ public:
     virtual void Act() = 0;
 };
 
-/// "idle", "sensible", "monkey" or "wayward".
+/// "idle", "sensible", "leisurely", "casual", "monkey" or "wayward".
 std::unique_ptr<Player> MakePlayer(std::string_view name, Session& session, std::uint64_t seed);
 
 } // namespace fenceline

@@ -49,14 +49,15 @@ Widget* WidgetOf(const Session& session, const UpgradableZoneBase& zone) {
 
 std::optional<Shopper::Wish> Shopper::BestBuy() const {
     std::optional<Wish> best;
-    const auto consider = [&best](Wish wish, float worth) {
+    const auto consider = [this, &best](Wish wish, float worth) {
+        worth = _isThrifty ? std::min(worth, 1.0f) : worth;
         wish.appeal = worth / static_cast<float>(std::max(wish.price, 1));
         if (worth > 0 && (!best || wish.appeal > best->appeal))
             best = wish;
     };
     for (UpgradableZoneBase* zone : _session.FindAll<UpgradableZoneBase>())
         consider({.zone = zone, .price = zone->IsOpened() ? zone->UpgradeCost() : zone->BuyCost()},
-                 AppealOf(*zone) * (IsAskedByQuest(*zone) ? QUEST_BONUS : 1));
+                 AppealOf(*zone) * (!_isThrifty && IsAskedByQuest(*zone) ? QUEST_BONUS : 1));
 
     const bool isStoreFull = _session.GetInLocation<IStoreInfo>().IsMaxSellerCount();
     for (const auto& [isAvailable, item] : _session.Get<IUpgradeItemViewModel>().GetElements())
@@ -68,7 +69,7 @@ std::optional<Shopper::Wish> Shopper::BestBuy() const {
 
 bool Shopper::IsFlush() const {
     const std::optional<Wish> wish = BestBuy();
-    return wish && _session.Get<IStatsService>().IsHasMoney(wish->price * 3 / 2);
+    return wish && _session.Get<IStatsService>().IsHasMoney(_isThrifty ? wish->price : wish->price * 3 / 2);
 }
 
 bool Shopper::Act() {
@@ -110,6 +111,8 @@ float Shopper::AppealOf(const UpgradableZoneBase& zone) const {
         return 0;
     if (const auto* workshop = dynamic_cast<const ProductZone*>(&zone))
         return !zone.IsOpened() ? NEW_ZONE_WORTH : workshop->IsOpenViewProcessCompleted() ? 1 : 0;
+    if (_isThrifty)
+        return 1;
 
     // A mine is worth nothing until a zone of ours needs what it gives.
     const MineralResourceType resource = dynamic_cast<const ResourceSourceBase&>(zone).ResourceType();

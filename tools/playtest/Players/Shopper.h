@@ -9,7 +9,7 @@ class Session;
 class UpgradableZoneBase;
 class UpgradeMenuViewController;
 
-/// The sensible player's spending: it saves up for the best buy, and goes and buys it.
+/// A player's spending: it saves up for the best buy, or the cheapest one, and goes and buys it.
 class Shopper {
 public:
     /// A zone or mine to buy or raise, or else an item of the shop.
@@ -20,7 +20,8 @@ public:
         float appeal = 0; ///< What it is worth for each coin.
     };
 
-    Shopper(Session& session, Hand& hand) : _session(session), _hand(hand) {}
+    /// A thrifty shopper takes whatever is cheapest, useful or not, as soon as it can pay.
+    Shopper(Session& session, Hand& hand, bool isThrifty) : _session(session), _hand(hand), _isThrifty(isThrifty) {}
 
     /// Empty when everything is bought.
     std::optional<Wish> BestBuy() const;
@@ -39,6 +40,7 @@ private:
 
     Session& _session;
     Hand& _hand;
+    const bool _isThrifty;
 };
 
 } // namespace fenceline

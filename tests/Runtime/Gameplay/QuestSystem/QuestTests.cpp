@@ -7,7 +7,7 @@
 #include "Runtime/Services/SaveLoad/ISaveLoadService.h"
 #include "Runtime/Services/SaveLoad/Repository/IRepository.h"
 #include "Support/GameTest.h"
-#include "playtest/Players/SensiblePlayer.h"
+#include "playtest/Players/HumanPlayer.h"
 
 namespace fenceline {
 namespace {
@@ -29,7 +29,7 @@ struct QuestTest : GameTest {
 
     /// The sensible player taps its way there, and is stopped short of claiming.
     [[nodiscard]] bool PlayWellUntil(const std::function<bool()>& condition) {
-        SensiblePlayer player{*session};
+        HumanPlayer player{*session, HumanPlayer::KEEN};
         const bool isReached = PlayUntil([&] { return condition() || (player.Act(), false); }, 240);
         return isReached && PlayUntil([&] { return !session->finger.IsBusy(); });
     }

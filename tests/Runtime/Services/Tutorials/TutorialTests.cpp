@@ -32,7 +32,7 @@
 #include "Runtime/Services/Tutorials/TutorialStage.h"
 #include "Support/GameTest.h"
 #include "Support/LogCapture.h"
-#include "playtest/Players/SensiblePlayer.h"
+#include "playtest/Players/HumanPlayer.h"
 
 #include <gmock/gmock.h>
 
@@ -67,7 +67,7 @@ protected:
 
     /// As the sensible player, who collects coins and otherwise touches only where the hand points.
     [[nodiscard]] bool FollowUntil(const std::function<bool()>& condition, float seconds = 10) {
-        SensiblePlayer player{*session};
+        HumanPlayer player{*session, HumanPlayer::KEEN};
         return PlayUntil([&] { return condition() || (player.Act(), false); }, seconds);
     }
 

@@ -1,4 +1,4 @@
-#include "playtest/Players/SensiblePlayer.h"
+#include "playtest/Players/HumanPlayer.h"
 
 #include "Runtime/Gameplay/BattleField/BattleFieldNavigationSettings.h"
 #include "Runtime/Gameplay/BattleField/Targeting/IEnemyWorldTargetInfo.h"
@@ -25,31 +25,40 @@ namespace {
 
 constexpr float CROWD_RADIUS = 2.5f;
 constexpr float THREAT_DEPTH = 7; ///< How near the fence a zombie is worth a skill.
-constexpr int SMALLEST_CROWD = 3;
 
 const Vector3 FENCE_VIEW{0, 0, 1};
 
 } // namespace
 
-void SensiblePlayer::Act() {
+void HumanPlayer::Act() {
+    _tutorial.Watch();
     const bool isWaiting = _session.finger.IsBusy() || !_session.IsBooted();
-    if (!isWaiting && _session.Seconds() < _nextMove)
+    if (!isWaiting && _session.Seconds() < _nextMove) {
+        ActBetweenLooks();
         return;
-    _nextMove = _session.Seconds() + _reactionSeconds;
+    }
+    _nextMove = _session.Seconds() + _habits.lookSeconds;
     if (isWaiting || _tutorial.Act())
         return;
 
     if (_tutorial.IsWaitingForHand()) {
-        std::ignore = DealWithWindows() || CollectCoinInReach() || GoForCoin();
+        std::ignore = DealWithWindows() || CollectCoinsInReach() || (_habits.isRoaming && GoForCoin());
         return;
     }
 
-    std::ignore = DealWithWindows() || ClaimQuest() || UseSkill() || SpeedUp() || OpenBox() ||
-                  (_shopper.IsFlush() && _shopper.Act()) || CollectCoinInReach() || _shopper.Act() || GoForCoin() ||
-                  WatchTheFence();
+    std::ignore = DealWithWindows() || ClaimQuest() || UseSkill() || (_habits.isRoaming && SpeedUp()) || OpenBox() ||
+                  (_shopper.IsFlush() && _shopper.Act()) || CollectCoinsInReach() || _shopper.Act() ||
+                  (_habits.isRoaming && GoForCoin()) || WatchTheFence();
 }
 
-bool SensiblePlayer::DealWithWindows() {
+void HumanPlayer::ActBetweenLooks() {
+    if (_tutorial.HasNewHand())
+        std::ignore = _tutorial.Act();
+    else if (_coinsSeen > 0 && !CollectCoinInReach())
+        _coinsSeen = 0;
+}
+
+bool HumanPlayer::DealWithWindows() {
     const auto pressAny = [this](const Component& window) {
         _hand.PressAnyButton(window);
         return true;
@@ -65,12 +74,12 @@ bool SensiblePlayer::DealWithWindows() {
     return false;
 }
 
-bool SensiblePlayer::ClaimQuest() {
+bool HumanPlayer::ClaimQuest() {
     return _session.Get<ITutorQuestManager>().IsHasCompletedQuest() &&
            _hand.Press(*_session.FindAll<QuestViewItem>().at(0));
 }
 
-bool SensiblePlayer::UseSkill() {
+bool HumanPlayer::UseSkill() {
     const auto& skills = _session.Get<ISkillSystemViewModel>();
     const std::optional<Vector3> crowd =
         skills.IsCanShow() && skills.State() == SkillWorkState::AVAILABLE ? FindCrowd() : std::nullopt;
@@ -91,12 +100,12 @@ bool SensiblePlayer::UseSkill() {
     return true;
 }
 
-bool SensiblePlayer::SpeedUp() {
+bool HumanPlayer::SpeedUp() {
     return _session.Get<ILocalBoosterViewModel>().IsFullRestore() &&
            _hand.Press(_session.GetInLocation<IHudButtonsController>().GetSpeedUpButton());
 }
 
-bool SensiblePlayer::OpenBox() {
+bool HumanPlayer::OpenBox() {
     for (const PackedBoxController* box : _session.FindAll<PackedBoxController>()) {
         if (box->IsShown() && !box->IsOpened()) {
             _hand.Reach(*box);
@@ -106,33 +115,45 @@ bool SensiblePlayer::OpenBox() {
     return false;
 }
 
-bool SensiblePlayer::CollectCoinInReach() {
-    return std::ranges::any_of(_session.FindAll<LootCoin>(),
-                               [this](const LootCoin* coin) { return _hand.TapIfInReach(*coin); });
+bool HumanPlayer::CollectCoinsInReach() {
+    const std::vector<LootCoin*> coins = _session.FindAll<LootCoin>();
+    _coinsSeen = static_cast<int>(std::ranges::count_if(
+        coins, [](const LootCoin* coin) { return !coin->IsCollected() && Hand::IsInReach(coin->MyPosition()); }));
+    return CollectCoinInReach();
 }
 
-bool SensiblePlayer::GoForCoin() {
+bool HumanPlayer::CollectCoinInReach() {
+    const bool isTapped = std::ranges::any_of(_session.FindAll<LootCoin>(), [this](const LootCoin* coin) {
+        return !coin->IsCollected() && _hand.TapIfInReach(*coin);
+    });
+    _coinsSeen -= isTapped ? 1 : 0;
+    return isTapped;
+}
+
+bool HumanPlayer::GoForCoin() {
     const std::vector<LootCoin*> coins = _session.FindAll<LootCoin>();
     if (!coins.empty())
         _hand.Reach(*coins.front());
     return !coins.empty();
 }
 
-bool SensiblePlayer::WatchTheFence() {
+bool HumanPlayer::WatchTheFence() {
     if (!Hand::IsInReach(FENCE_VIEW + FORWARD * 8.0f) || !Hand::IsInReach(FENCE_VIEW - FORWARD * 6.0f))
         _hand.PanTo(FENCE_VIEW);
     return true;
 }
 
-std::optional<Vector3> SensiblePlayer::FindCrowd() const {
+std::optional<Vector3> HumanPlayer::FindCrowd() const {
     constexpr std::size_t MOST_LOOKED_AT = 40;
     std::vector<Vector3> threats;
     for (const ITarget* zombie : _session.GetInLocation<IEnemyWorldTargetInfo>().ZombieTargets())
         if (zombie->MyPosition().z < THREAT_DEPTH && threats.size() < MOST_LOOKED_AT)
             threats.push_back(zombie->MyPosition());
 
+    if (std::ssize(threats) < _habits.smallestThreat)
+        return std::nullopt;
     std::optional<Vector3> best;
-    std::ptrdiff_t bestCount = SMALLEST_CROWD - 1;
+    std::ptrdiff_t bestCount = _habits.smallestCrowd - 1;
     for (const Vector3& middle : threats) {
         const auto count = std::ranges::count_if(
             threats, [&](const Vector3& other) { return glm::distance(middle, other) < CROWD_RADIUS; });
