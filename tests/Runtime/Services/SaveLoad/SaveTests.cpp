@@ -3,6 +3,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Platform/DataFiles.h"
 #include "Engine/Platform/Settings.h"
+#include "Runtime/Gameplay/UpgradeSystem/UpgradeModifierBase.h"
 #include "Runtime/Services/SaveLoad/Migrations/MigrationDataManager.h"
 #include "Runtime/Services/SaveLoad/Migrations/SaveRepair.h"
 #include "Runtime/Services/SaveLoad/Repository/FileRepository.h"
@@ -74,6 +75,12 @@ MainConfig TwoLocations() {
     config.Level.Maps[0].StartGameSum = 20;
     config.Level.Maps[1].BattleField.Waves.resize(5);
     config.Level.Maps[1].Quest.Quests = {{.ID = 1}, {.ID = 2}, {.ID = 3}};
+    const auto sell = [&config]<class Modifier>(Modifier modifier, float value) {
+        modifier.Value = value;
+        config.Level.Maps[1].UpgradeItem.Upgrades.push_back({.Item = std::make_shared<Modifier>(modifier)});
+    };
+    sell(AddFenceHpUpgrade{}, 100);
+    sell(GunAttackSpeedUpgrade{}, 0.25f);
     return config;
 }
 
@@ -203,6 +210,8 @@ TEST_F(SaveTest, DamagedValuesAreRepairedAndTheOriginalIsKept) {
         {"[3,1]", "null", "[]"},
         {R"("Miners":3)", R"("Miners":2000000000)", R"("Miners":50)"},
         {"ADD_FENCE_HP", R"(UNKNOWN":[1],"ADD_FENCE_HP)", "ADD_FENCE_HP"},
+        {"[0.1,0.25]", "[-0.1,1e6]", "[0,1]"},
+        {"[100]", "[1e6]", "[100]"},
         {R"([{"ID":2,"StartValue":0,"CurrentValue":7}])", "null",
          R"([{"ID":2,"StartValue":0,"CurrentValue":0},{"ID":3,"StartValue":0,"CurrentValue":0}])"},
         {"250.5", "1e300", "300"},

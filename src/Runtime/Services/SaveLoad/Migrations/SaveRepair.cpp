@@ -1,6 +1,7 @@
 #include "Runtime/Services/SaveLoad/Migrations/SaveRepair.h"
 
 #include "Runtime/Data/Configs/LevelConfig.h"
+#include "Runtime/Gameplay/UpgradeSystem/UpgradeModifierBase.h"
 #include "Runtime/Services/Boosters/ModifierWorker.h"
 #include "Runtime/Services/SaveLoad/Repository/SaveFormat.h"
 #include "Runtime/Util/Extensions/CollectionExtension.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr int MOST_LEVELS = 1000;
 constexpr int MOST_UNITS = 50;
 constexpr std::size_t MOST_MODIFIERS = 100;
-constexpr float LARGEST_MODIFIER = 1e6f;
 constexpr int LARGEST_COUNTER = 1'000'000'000;
 constexpr int LAST_TABLE_STATE = 3;
 
@@ -48,11 +48,24 @@ void Repair(ProductionData& production) {
     Hold(production.Miner.MinersInBoxCount, 0, MOST_UNITS);
 }
 
-void Repair(ModifierValues& modifiers) {
+/// The most that one bought item may have added to that number: what the location's shop sells, or a whole unit (one
+/// more pellet, or twice the pace), if that is more. No bound for all numbers would do, as the damaged values that it
+/// lets through must still be playable, and a million more pellets to each shot is not.
+float LargestPurchase(UpgradeModifierType type, const UpgradeItemConfig& shop) {
+    float largest = 1;
+    for (const UpgradeItemConfig::Element& element : shop.Upgrades)
+        if (const auto* modifier = dynamic_cast<const UpgradeModifierBase*>(element.Item.get());
+            modifier && modifier->ModifierType() == type)
+            largest = std::max(largest, modifier->Value);
+    return largest;
+}
+
+void Repair(ModifierValues& modifiers, const UpgradeItemConfig& shop) {
     for (auto& [type, values] : modifiers) {
         values.resize(std::min(values.size(), MOST_MODIFIERS));
+        const float largest = LargestPurchase(type, shop);
         for (float& value : values)
-            Hold(value, 0.0f, LARGEST_MODIFIER);
+            Hold(value, 0.0f, largest);
     }
 }
 
@@ -85,7 +98,7 @@ void Repair(LocationData& location, const MapCollections& config) {
 
     float wholeFence = config.BattleField.FenceStartHP;
     if (auto& modifiers = location.GlobalBoosterData.ModifierCollection) {
-        Repair(*modifiers);
+        Repair(*modifiers, config.UpgradeItem);
         wholeFence = ModifierWorker::Execute(UpgradeModifierType::ADD_FENCE_HP, *modifiers, wholeFence);
     }
     Hold(location.FenceData.CurrentHp, 0.0f, wholeFence);
