@@ -73,7 +73,8 @@ void AddMine(SceneObject& production, const YardLayout::Mine& mine, const YardLa
 
     const ResourceSourceBase::Authored source{.mineRadius = MINE_RADIUS,
                                               .widgetPoint = &AddPoint(root, "WidgetPoint", {0, 0.5f, 0}),
-                                              .uiAlertOffset = {84, 116},
+                                              // Open, it sits on the heap, below the bubble of the machine behind.
+                                              .uiAlertOffset = {84, 72},
                                               .infoConfigCollection = &ResourceInfo(),
                                               .statsConfigCollection = layout.MineStats,
                                               .isOpenFromStartGame = mine.IsOpen};
@@ -106,8 +107,8 @@ ProductionMachine& AddMachine(SceneObject& production, ProductType product, cons
     root.AddComponent<BoxCollider>({.center = {0, 0.7f, 0}, .size = {1.6f, 1.4f, 1.3f}});
     root.AddComponent<ProductionMachineView>(
         {.model = &model.GetTransform(), .smokeVfx = &smoke.AddComponent<ParticleSystem>("yard/machine_smoke")});
-    // What it waits for is shown on the floor before the hopper, where it hides neither this row nor the next.
-    return root.AddComponent<ProductionMachine>(AddPoint(root, "WidgetPoint", {0, 0, -1.55f}));
+    // What it waits for is shown on the floor before the hopper, close enough to clear the badges of the row in front.
+    return root.AddComponent<ProductionMachine>(AddPoint(root, "WidgetPoint", {0, 0, -1.05f}));
 }
 
 TableItemStorageView& AddRack(SceneObject& table, ProductType product) {
