@@ -9,6 +9,7 @@
 #include "Runtime/Gameplay/Store/Tables/CraftProductTable.h"
 #include "Runtime/Gameplay/Store/Zones/ProductZone.h"
 #include "Runtime/Gameplay/UI/Elements/UIFastAndSlowProgressBar.h"
+#include "Runtime/Gameplay/UI/Elements/UIRadialProgressBar.h"
 #include "Runtime/Gameplay/UI/HUD/IGameplayScreen.h"
 #include "Runtime/Gameplay/UI/HUD/ITutorGameplayScreen.h"
 #include "Runtime/Gameplay/UI/Widget/BaseWidget.h"
@@ -27,15 +28,21 @@ struct Seen {
     std::string name;
     Rect rect;
     std::optional<Vector3> anchor; ///< The world point that a widget follows.
+    bool isCharacters = false;
+    bool isPassing = false; ///< A walker's, which may pass over a station on its way.
+
+    /// For a failure: what it is, and where in the yard.
+    std::string Named() const {
+        return anchor ? fmt::format("{} at ({:.2f}, {:.2f})", name, anchor->x, anchor->z) : name;
+    }
 };
 
-/// It goes with a walker, and may pass over a station on its way.
-bool FollowsACharacter(const Seen& seen) { return seen.name == "CharacterStatus"; }
-
-/// A lock, its badge and the machine beside it belong together, and are drawn to fit.
+/// A lock, its badge and the machine beside it belong together, and are drawn to fit; a character at work there
+/// stands apart.
 bool AreOneStation(const Seen& a, const Seen& b) {
     constexpr float STATION_RADIUS = 2.5f;
-    return a.anchor && b.anchor && Vector3Extensions::GetDistanceXZ(*a.anchor, *b.anchor) < STATION_RADIUS;
+    return a.anchor && b.anchor && !a.isCharacters && !b.isCharacters &&
+           Vector3Extensions::GetDistanceXZ(*a.anchor, *b.anchor) < STATION_RADIUS;
 }
 
 /// By more than a sliver: rounded corners and outlines may touch.
@@ -45,7 +52,13 @@ bool Overlap(const Rect& a, const Rect& b) {
            b.min.y + SLIVER < a.max.y;
 }
 
-bool IsWithin(const Rect& inner, const Rect& outer) { return outer.Contains(inner.min) && outer.Contains(inner.max); }
+bool IsAcrossWithin(const Rect& inner, const Rect& outer) {
+    return outer.min.x <= inner.min.x && inner.max.x <= outer.max.x;
+}
+
+bool IsUpWithin(const Rect& inner, const Rect& outer) {
+    return outer.min.y <= inner.min.y && inner.max.y <= outer.max.y;
+}
 
 Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
 
@@ -59,6 +72,16 @@ bool IsDrawn(const Image& image) {
             return false;
     }
     return true;
+}
+
+bool IsCharacters(const SceneObject& widget) { return widget.Name() == "CharacterStatus"; }
+
+/// A character's work ring shows only while it stands at its work; otherwise it is on its way somewhere.
+bool IsPassing(const SceneObject& widget) {
+    if (!IsCharacters(widget))
+        return false;
+    const auto rings = widget.FindAllInChildren<UIRadialProgressBar>();
+    return std::ranges::none_of(rings, [](const UIRadialProgressBar* ring) { return ring->IsActiveAndEnabled(); });
 }
 
 /// Health bars are left out: a horde's overlap, and they are only glanced at.
@@ -79,8 +102,8 @@ protected:
         options.size = GetParam();
     }
 
-    /// Whether the fixed widgets of different stations (locks, badges, machines' bubbles, the counter's icons) are
-    /// checked against each other, beside the panels.
+    /// Whether the fixed widgets of different stations (locks, badges, machines' bubbles, the counter's icons, the
+    /// rings of those at work) are checked against each other, beside the panels.
     bool checksEachOther = false;
 
     void WalkTheCampaign() {
@@ -101,6 +124,7 @@ private:
                 FindAll<ProductZone>().size(),
                 {.Level = 1, .IsOpened = true, .TableStatus = {static_cast<int>(CraftProductTable::State::Active)}});
             saved.ProductionData.Mines.assign(FindAll<ResourceSourceBase>().size(), {.Level = 1, .IsOpened = true});
+            saved.ProductionData.Miner.Miners = 2; // Two at the mine that every recipe starts from.
             Start(save);
         }
         Play(4); // The miners get to work.
@@ -131,7 +155,8 @@ private:
                 if (!rects.empty())
                     widgets.push_back({widget->Object().Name(),
                                        std::accumulate(rects.begin(), rects.end(), rects[0], Union),
-                                       follower ? std::optional{follower->TargetPoint()} : std::nullopt});
+                                       follower ? std::optional{follower->TargetPoint()} : std::nullopt,
+                                       IsCharacters(widget->Object()), IsPassing(widget->Object())});
             }
         if (const std::optional<Seen> bar = FenceBar())
             widgets.push_back(*bar);
@@ -139,14 +164,18 @@ private:
         for (std::size_t i = 0; i < widgets.size(); ++i) {
             const Seen& widget = widgets[i];
             // Half under a row at the top or bottom of the screen, it is on its way off the screen.
-            if (!IsWithin(widget.rect, playArea) && widget.name != "FenceBar")
+            if (!IsUpWithin(widget.rect, playArea) && widget.name != "FenceBar")
                 continue;
             for (const Seen& panel : panels)
-                EXPECT_FALSE(Overlap(widget.rect, panel.rect)) << widget.name << " under " << panel.name;
-            for (std::size_t j = i + 1; j < widgets.size() && checksEachOther && !FollowsACharacter(widget); ++j)
-                if (IsWithin(widgets[j].rect, playArea) && !FollowsACharacter(widgets[j]) &&
+                EXPECT_FALSE(Overlap(widget.rect, panel.rect)) << widget.Named() << " under " << panel.name;
+            // With the camera in the middle of the yard, no station's widget lies off its sides.
+            EXPECT_TRUE(widget.isCharacters || IsAcrossWithin(widget.rect, playArea))
+                << widget.Named() << " off the side, from " << widget.rect.min.x << " to " << widget.rect.max.x;
+            for (std::size_t j = i + 1; j < widgets.size() && checksEachOther && !widget.isPassing; ++j)
+                if (IsUpWithin(widgets[j].rect, playArea) && !widgets[j].isPassing &&
                     !AreOneStation(widget, widgets[j]))
-                    EXPECT_FALSE(Overlap(widget.rect, widgets[j].rect)) << widget.name << " and " << widgets[j].name;
+                    EXPECT_FALSE(Overlap(widget.rect, widgets[j].rect))
+                        << widget.Named() << " and " << widgets[j].Named();
         }
     }
 
@@ -170,7 +199,7 @@ private:
 
 TEST_P(Coverage, NothingToReadOrTapIsUnderTheHudsPanels) { WalkTheCampaign(); }
 
-// What stands at one place is checked: a walker's bubble may pass over a station for a moment.
+// What stands at one place is checked, a miner at work too: a walker's bubble may pass over a station for a moment.
 TEST_P(Coverage, NoStationsWidgetCoversAnothers) {
     checksEachOther = true;
     WalkTheCampaign();

@@ -21,6 +21,7 @@ void PrintTo(const E& value, std::ostream* out) {
 namespace glm {
 
 inline void PrintTo(const vec2& v, std::ostream* out) { *out << fmt::format("({}, {})", v.x, v.y); }
+inline void PrintTo(const ivec2& v, std::ostream* out) { *out << fmt::format("({}, {})", v.x, v.y); }
 inline void PrintTo(const vec3& v, std::ostream* out) { *out << fmt::format("({}, {}, {})", v.x, v.y, v.z); }
 
 } // namespace glm

@@ -92,7 +92,8 @@ void AddMine(SceneObject& production, const YardLayout::Mine& mine, const YardLa
     }
 }
 
-ProductionMachine& AddMachine(SceneObject& production, ProductType product, const Vector3& position) {
+ProductionMachine& AddMachine(SceneObject& production, ProductType product, const Vector3& position,
+                              const Vector3& toTable) {
     SceneObject& root = production.AddChild(fmt::format("ProductionMachine - [{}]", EnumName(product)), position);
     ModelRenderer& model = AddModel(root, "yard/machines/" + FileName(product));
     const Quaternion turn = AngleAxis(MACHINE_YAW, UP);
@@ -107,8 +108,11 @@ ProductionMachine& AddMachine(SceneObject& production, ProductType product, cons
     root.AddComponent<BoxCollider>({.center = {0, 0.7f, 0}, .size = {1.6f, 1.4f, 1.3f}});
     root.AddComponent<ProductionMachineView>(
         {.model = &model.GetTransform(), .smokeVfx = &smoke.AddComponent<ParticleSystem>("yard/machine_smoke")});
-    // What it waits for is shown on the floor before the hopper, close enough to clear the badges of the row in front.
-    return root.AddComponent<ProductionMachine>(AddPoint(root, "WidgetPoint", {0, 0, -1.05f}));
+    // What it waits for is shown on the floor before the hopper, close enough to clear the badges of the row in front,
+    // and leaning to its table, so that a machine at the yard's edge keeps it on a narrow screen.
+    constexpr float LEAN = 0.55f;
+    return root.AddComponent<ProductionMachine>(
+        AddPoint(root, "WidgetPoint", Vector3{0, 0, -1.05f} + glm::normalize(toTable) * LEAN));
 }
 
 TableItemStorageView& AddRack(SceneObject& table, ProductType product) {
@@ -162,7 +166,7 @@ void AddZone(SceneObject& store, SceneObject& production, const YardLayout::Zone
          .zoneConfig = layout.ZoneStats,
          .obstacle = &root.AddComponent<NavObstacle>({.center = -toTable - FORWARD * 0.15f, .size = {1.6f, 1, 1.6f}}),
          .tables = {&AddTable(root, zone.Product, toTable)},
-         .machines = {&AddMachine(production, zone.Product, zone.At - toTable)}});
+         .machines = {&AddMachine(production, zone.Product, zone.At - toTable, toTable)}});
 }
 
 void AddCounter(SceneObject& store, const YardLayout::ShopCounter& counter) {

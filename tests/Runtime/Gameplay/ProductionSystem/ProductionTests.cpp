@@ -137,6 +137,11 @@ TEST_F(ProductionTest, MinersNeverShareAWorkPoint) {
         points.push_back(point);
     }
     EXPECT_EQ(points.back(), Mine(0).MyPosition()) << "there are only thirteen";
+    // The first two work beside the heap, where their rings cover neither its badge, the row in front nor each other.
+    const float radius = Mine(0).MineRadius();
+    for (const Vector3& point : {points[0], points[1]})
+        EXPECT_GT(std::abs(point.x - Mine(0).MyPosition().x), 0.9f * radius);
+    EXPECT_GT(glm::distance(points[0], points[1]), radius);
     EXPECT_EQ(Mine(0).GetNearFreePoint(*miners[3]), points[3]);
 
     Mine(0).ReleaseNearFreePoint(*miners[3]);

@@ -27,7 +27,8 @@ public:
     /// One blow of the miner's tool.
     virtual void MineInteract(IMiner& miner) = 0;
 
-    /// Reserves the nearest free work point, unless the miner holds one. With none free it is the mine's own position.
+    /// Reserves a free work point, the nearest of those beside the mine and apart from other miners' if any is left,
+    /// unless the miner holds one. With none free it is the mine's own position.
     virtual Vector3 GetNearFreePoint(IMiner& miner) = 0;
     virtual void ReleaseNearFreePoint(IMiner& miner) = 0;
 };
