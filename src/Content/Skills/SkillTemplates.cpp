@@ -22,6 +22,9 @@ using namespace Kit;
 namespace {
 
 constexpr float BUTTON_SIZE = 176;
+/// Enough for the battlefield's strip that the first view of a phone shows, where the column reaches over the road
+/// behind the fence but not yet the yard.
+constexpr float SKILLS_OVERHANG = 300;
 
 SkillButton& SkillButtonTemplate(SceneObject& root) {
     RectTransform& rect = Root(root, "SkillButton", At(0, 0, BUTTON_SIZE, BUTTON_SIZE));
@@ -84,6 +87,7 @@ SkillViewController& AddSkillColumn(RectTransform& panels) {
                                                   .gap = 24,
                                                   .lowest = HudLayout::BOTTOM_ROW_HEIGHT,
                                                   .topClearance = HudLayout::TOP_ROW_DEPTH,
+                                                  .overhang = SKILLS_OVERHANG,
                                                   .group = &place.Object().AddComponent<CanvasGroup>()});
     RectTransform& container = place.AddChild("Container", At(Anchor::BOTTOM, 0, BUTTON_SIZE / 2, 0, 0));
     return place.Object().AddComponent<SkillViewController>({.container = &container.GetTransform(), .itemOffset = 14});

@@ -12,10 +12,12 @@ void FieldEdgeAnchor::OnLateFrame() {
     RectTransform& rect = GetRect();
     const Rect parent = RectTransform::Of(GetTransform().Parent()->Object()).WorldRect();
     const float edge = Camera::Main().WorldToScreen(_authored.fieldEdge).y - parent.min.y;
-    const float bottom = std::max(edge + _authored.gap, _authored.lowest);
+    const float highest = parent.Size().y - _authored.topClearance - rect.Size().y;
+    const float wanted = std::max(edge + _authored.gap, _authored.lowest);
+    const float bottom = std::max(std::min(wanted, highest), _authored.lowest);
     rect.SetAnchoredPosition({rect.AnchoredPosition().x, bottom});
 
-    const bool fits = bottom + rect.Size().y <= parent.Size().y - _authored.topClearance;
+    const bool fits = bottom <= highest && bottom >= wanted - _authored.overhang;
     _authored.group->SetAlpha(fits ? 1.0f : 0.0f);
     _authored.group->SetBlocksRaycasts(fits);
 }

@@ -7,7 +7,8 @@ namespace fenceline {
 class CanvasGroup;
 
 /// Stands a fixed panel on the battlefield's near edge as the map is panned, so that what is aimed at the battlefield
-/// never lies over the yard. It hides, and lets touches through, while the top row would cover it.
+/// lies over the yard no more than its `overhang`. Under the top row it comes down by up to that much, and it hides, and
+/// lets touches through, only once that isn't enough.
 class FieldEdgeAnchor final : public UIComponent {
 public:
     struct Authored {
@@ -15,6 +16,8 @@ public:
         float gap = 0;          ///< Canvas units between that point and the panel.
         float lowest = 0;       ///< Of its bottom edge, from the bottom of its parent: clear of the bottom row.
         float topClearance = 0; ///< How far the top row reaches down.
+        /// Canvas units that it may come down below the edge, to stay in sight when the battlefield's strip is short.
+        float overhang = 0;
         CanvasGroup* group = nullptr;
     };
 
