@@ -1,5 +1,6 @@
 #include "Engine/Audio/Mixer.h"
 #include "Engine/Audio/SoundClip.h"
+#include "Runtime/Services/Audio/AudioManager.h"
 #include "Runtime/Services/Development/IDevGameStartup.h"
 #include "Support/GameTest.h"
 #include "playtest/Players/HumanPlayer.h"
@@ -17,6 +18,8 @@ TEST_F(BattleSoundTest, ABattleIsHeardThroughoutAndNeverClips) {
     save.Locations[0].Currency = 1000;
     Start(save);
     ASSERT_TRUE(Mixer::Get().OpenLoopback());
+    // The tune began before there was an output to hear it, and the battle is heard over it.
+    AudioManager::Instance().PlayLocationMusic(0);
 
     const Owner listener;
     std::set<std::string> heard;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <future>
+#include <stop_token>
 #include <unordered_map>
 
 namespace fenceline {
@@ -75,6 +76,9 @@ public:
 
     /// Takes up the long sounds that have been rendered, and starts what waited for them.
     void TakeRendered() {
+        std::erase_if(_abandoned, [](const Rendering& rendering) {
+            return rendering.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
+        });
         for (auto& [clip, buffer] : _buffers)
             if (buffer.rendering.valid() &&
                 buffer.rendering.wait_for(std::chrono::seconds{0}) == std::future_status::ready)
@@ -114,10 +118,13 @@ private:
     /// Longer sounds, the tunes, are rendered away from the frame, and only one of them is kept.
     static constexpr float LONG_SOUND = 5;
 
+    using Rendering = std::future<std::vector<std::int16_t>>;
+
     struct Buffer {
         ALuint id = 0; ///< 0 until the sound has been rendered.
         double lastStart = -1;
-        std::future<std::vector<std::int16_t>> rendering;
+        Rendering rendering;
+        std::stop_source stopRendering;
     };
 
     struct Waiting {
@@ -137,7 +144,9 @@ private:
             return buffer;
         }
         ReleaseLongSoundsBut(clip);
-        buffer.rendering = std::async(std::launch::async, [&clip] { return clip.Render(); });
+        buffer.stopRendering = {};
+        buffer.rendering = std::async(std::launch::async,
+                                      [&clip, stop = buffer.stopRendering.get_token()] { return clip.Render(stop); });
         return buffer;
     }
 
@@ -165,9 +174,12 @@ private:
         }
     }
 
-    static void Release(Buffer& buffer) {
-        if (buffer.rendering.valid())
-            buffer.rendering.wait();
+    /// A sound still being rendered is given up, and the frame doesn't wait for its thread to notice.
+    void Release(Buffer& buffer) {
+        if (buffer.rendering.valid()) {
+            buffer.stopRendering.request_stop();
+            _abandoned.push_back(std::move(buffer.rendering));
+        }
         buffer.rendering = {};
         if (buffer.id != 0)
             alDeleteBuffers(1, &buffer.id);
@@ -200,6 +212,8 @@ private:
     ALCcontext* _context;
     std::unordered_map<const SoundClip*, Buffer> _buffers;
     std::vector<Waiting> _waiting;
+    /// Renderings that were given up and haven't yet stopped; the last of them are waited for on closing.
+    std::vector<Rendering> _abandoned;
 };
 
 Mixer::Mixer() : EngineSystem(Phase::Effects) {}

@@ -28,6 +28,6 @@ const std::vector<std::int16_t>& SoundClip::Samples() const {
     return _samples;
 }
 
-std::vector<std::int16_t> SoundClip::Render() const { return Synthesize(*_recipe); }
+std::vector<std::int16_t> SoundClip::Render(const std::stop_token& stop) const { return Synthesize(*_recipe, stop); }
 
 } // namespace fenceline

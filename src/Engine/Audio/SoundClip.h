@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,8 +25,8 @@ public:
     int Channels() const;
     /// Worked out when first asked for, so a game without a sound device never pays for it.
     const std::vector<std::int16_t>& Samples() const;
-    /// Worked out afresh and kept by nobody, which may be done on any thread.
-    std::vector<std::int16_t> Render() const;
+    /// Worked out afresh and kept by nobody, which may be done on any thread. None once `stop` is asked for.
+    std::vector<std::int16_t> Render(const std::stop_token& stop = {}) const;
 
 private:
     std::string _name;

@@ -112,11 +112,13 @@ std::array<float, 2> PanGains(const SoundLayer& layer, std::size_t channels) {
     return {std::cos(angle), std::sin(angle)};
 }
 
-void MixLayer(const SoundLayer& layer, Planes& planes, RandomGenerator& noise) {
+void MixLayer(const SoundLayer& layer, Planes& planes, RandomGenerator& noise, const std::stop_token& stop) {
     const std::size_t size = planes[0].size();
     const std::array<float, 2> gains = PanGains(layer, planes.size());
     std::vector<float> note;
     const auto mix = [&](Vector2 pitch, int step, int steps) {
+        if (stop.stop_requested())
+            return;
         const std::size_t first = std::min(ToSamples(layer.start + static_cast<float>(step) * layer.step), size);
         const std::size_t count = ToSamples(layer.length + static_cast<float>(steps - 1) * layer.step);
         note.assign(std::min(count, size - first), 0);
@@ -150,7 +152,7 @@ void AddEchoes(const SoundRecipe& recipe, Planes& planes) {
 
 } // namespace
 
-std::vector<std::int16_t> Synthesize(const SoundRecipe& recipe) {
+std::vector<std::int16_t> Synthesize(const SoundRecipe& recipe, const std::stop_token& stop) {
     float end = recipe.loop;
     for (const SoundLayer& layer : recipe.layers)
         end = std::max(end, layer.End());
@@ -159,7 +161,9 @@ std::vector<std::int16_t> Synthesize(const SoundRecipe& recipe) {
 
     RandomGenerator noise;
     for (const SoundLayer& layer : recipe.layers)
-        MixLayer(layer, planes, noise);
+        MixLayer(layer, planes, noise, stop);
+    if (stop.stop_requested())
+        return {};
     AddEchoes(recipe, planes);
 
     if (const std::size_t period = ToSamples(recipe.loop); period > 0) {

@@ -99,6 +99,28 @@ TEST_F(AudioTest, ALongSoundStartsWhenRenderedUnlessItWasStoppedFirst) {
     EXPECT_LT(PeakOfNext(0.5f), 0.001f) << "the stopped one played";
 }
 
+// A frame that switches tunes, or an output that closes, while a tune is being rendered gives it up at once.
+TEST_F(AudioTest, NothingWaitsForATuneThatIsGivenUpWhileItRenders) {
+    const std::vector<SoundSetting>& tunes = Assets::Get<AudioConfig>("audio").LocationMusic;
+    using Clock = std::chrono::steady_clock;
+    const auto secondsOf = [](const auto& work) {
+        const Clock::time_point start = Clock::now();
+        work();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    const double rendering = secondsOf([&] { tunes.at(0).Clip->Render(); });
+
+    NewSource({.clip = tunes.at(0).Clip, .isLooping = true}).Play();
+    AudioSource& next = NewSource({.clip = tunes.at(1).Clip, .isLooping = true});
+    EXPECT_LT(secondsOf([&] { next.Play(); }), rendering / 4) << "the switch waited for the first tune";
+    ASSERT_TRUE(PlayUntilHeard());
+
+    NewSource({.clip = tunes.at(2).Clip, .isLooping = true}).Play();
+    bool isOpen = false;
+    EXPECT_LT(secondsOf([&] { isOpen = Mixer::Get().OpenLoopback(); }), rendering / 4) << "closing waited for the tune";
+    EXPECT_TRUE(isOpen);
+}
+
 TEST(Music, EachLocationHasATuneOfItsOwnInStereoThatLoopsWithoutAClick) {
     std::set<const SoundClip*> tunes;
     for (const SoundSetting& tune : Assets::Get<AudioConfig>("audio").LocationMusic) {
