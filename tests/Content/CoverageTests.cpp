@@ -12,6 +12,7 @@
 #include "Runtime/Gameplay/UI/Elements/UIRadialProgressBar.h"
 #include "Runtime/Gameplay/UI/HUD/IGameplayScreen.h"
 #include "Runtime/Gameplay/UI/HUD/ITutorGameplayScreen.h"
+#include "Runtime/Gameplay/UI/Util/FieldEdgeAnchor.h"
 #include "Runtime/Gameplay/UI/Widget/BaseWidget.h"
 #include "Runtime/Util/Extensions/Vector3Extensions.h"
 #include "Support/GameTest.h"
@@ -203,6 +204,19 @@ TEST_P(Coverage, NothingToReadOrTapIsUnderTheHudsPanels) { WalkTheCampaign(); }
 TEST_P(Coverage, NoStationsWidgetCoversAnothers) {
     checksEachOther = true;
     WalkTheCampaign();
+}
+
+// The column stands on the battlefield's edge, and the first view of a location shows only a strip of the battlefield.
+TEST_P(Coverage, TheSkillsAreInSightAtTheFirstViewOfEveryLocation) {
+    const int locations = static_cast<int>(LoadMainConfig().Level.LocationCount());
+    for (int location = 0; location < locations; ++location) {
+        StartAt(location);
+        Play(2);
+        const FieldEdgeAnchor& column = Find<FieldEdgeAnchor>();
+        const RectTransform& rect = RectTransform::Of(column.Object());
+        EXPECT_GT(column.Object().GetComponent<CanvasGroup>().Alpha(), 0) << "location " << location;
+        EXPECT_LE(rect.WorldRect().max.y, Screen::Get().SafeArea().max.y) << "location " << location;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, Coverage,
