@@ -117,12 +117,20 @@ loudness() {
              END { print i, peak }'
 }
 
-# The player has armed the fence for two minutes, and the game goes on from there with the battle in full swing, as
-# it sounds and then with the sounds switched off.
+# The calmest play is a location's first minute, before much comes over the fence. Then the player has armed the fence
+# for two minutes, and the game goes on from there with the battle in full swing, as it sounds and then with the sounds
+# switched off.
 bench_sound() {
     local screen location data figures
     start_screen 540x960x24
     for location in 1 4; do
+        data=$work/calm$location
+        play --data-dir "$data" --location $location --until seconds:0.1 >/dev/null
+        record "$data" "$work/calm.wav"
+        read -ra figures <<<"$(loudness "$work/calm.wav")"
+        row "Location $location, its first minute: integrated loudness" "${figures[0]}" -16 LUFS -20
+        row "Location $location, its first minute: true peak" "${figures[1]}" -1 dBFS
+
         data=$work/sound$location
         play --data-dir "$data" --location $location --player sensible --until seconds:120 >/dev/null
         record "$data" "$work/battle.wav"
