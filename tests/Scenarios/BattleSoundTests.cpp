@@ -5,7 +5,9 @@
 #include "Support/GameTest.h"
 #include "playtest/Players/HumanPlayer.h"
 
+#include <chrono>
 #include <set>
+#include <thread>
 
 namespace fenceline {
 namespace {
@@ -18,15 +20,26 @@ TEST_F(BattleSoundTest, ABattleIsHeardThroughoutAndNeverClips) {
     save.Locations[0].Currency = 1000;
     Start(save);
     ASSERT_TRUE(Mixer::Get().OpenLoopback());
-    // The tune began before there was an output to hear it, and the battle is heard over it.
+    // The tune began before there was an output to hear it, and the battle is heard over it. It is rendered on a thread
+    // of its own, so the battle waits for it: otherwise where the loudest moments fall in the tune would hang on that
+    // thread's pace.
     AudioManager::Instance().PlayLocationMusic(0);
+    std::vector<float> samples(static_cast<std::size_t>(Mixer::OUTPUT_RATE / options.framesPerSecond) *
+                               Mixer::OUTPUT_CHANNELS);
+    session->SetFocus(false);
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds{5});
+            Mixer::Get().Record(samples);
+            return std::ranges::any_of(samples, [](float sample) { return std::abs(sample) > 0.01f; });
+        },
+        30));
+    session->SetFocus(true);
 
     const Owner listener;
     std::set<std::string> heard;
     Mixer::Get().PlayEvent.Subscribe(&listener, [&](const SoundClip& clip) { heard.insert(clip.Name()); });
     HumanPlayer player{*session, HumanPlayer::KEEN};
-    std::vector<float> samples(static_cast<std::size_t>(Mixer::OUTPUT_RATE / options.framesPerSecond) *
-                               Mixer::OUTPUT_CHANNELS);
     float peak = 0;
     const auto listenForAFrame = [&] {
         player.Act();

@@ -112,7 +112,7 @@ public:
 
 private:
     /// The whole mix is raised by this much, so that it plays at the loudness that a phone's listener expects.
-    static constexpr float MAKEUP_GAIN = 3.45f;
+    static constexpr float MAKEUP_GAIN = 3.0f;
     /// Copies of a sound closer together than this are heard as one that is too loud.
     static constexpr double SAME_SOUND_GAP = 0.04;
     /// Longer sounds, the tunes, are rendered away from the frame, and only one of them is kept.
