@@ -74,17 +74,14 @@ public:
         alSourcef(voice.id, AL_GAIN, source.IsMuted() ? 0 : voice.playback.volume);
     }
 
-    /// Takes up the long sounds that have been rendered, and starts what waited for them.
+    /// Starts what waited for a long sound that has now been rendered. A sound that nothing waits for is taken up
+    /// when it is next played, so a frame with nothing waiting does nothing.
     void TakeRendered() {
-        std::erase_if(_abandoned, [](const Rendering& rendering) {
-            return rendering.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
-        });
-        for (auto& [clip, buffer] : _buffers)
-            if (buffer.rendering.valid() &&
-                buffer.rendering.wait_for(std::chrono::seconds{0}) == std::future_status::ready)
-                Upload(*clip, buffer, buffer.rendering.get());
+        std::erase_if(_abandoned, [](const Rendering& rendering) { return IsReady(rendering); });
         std::erase_if(_waiting, [this](const Waiting& waiting) {
-            const Buffer& buffer = _buffers.at(waiting.clip);
+            Buffer& buffer = _buffers.at(waiting.clip);
+            if (buffer.id == 0 && IsReady(buffer.rendering))
+                Upload(*waiting.clip, buffer, buffer.rendering.get());
             if (buffer.id != 0)
                 Start(*waiting.source, buffer, waiting.playback);
             return buffer.id != 0;
@@ -134,6 +131,9 @@ private:
     };
 
     static bool IsLong(const SoundClip& clip) { return clip.Length() > LONG_SOUND; }
+    static bool IsReady(const Rendering& rendering) {
+        return rendering.valid() && rendering.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
+    }
 
     Buffer& BufferOf(const SoundClip& clip) {
         Buffer& buffer = _buffers[&clip];
