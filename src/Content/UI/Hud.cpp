@@ -165,6 +165,8 @@ AlertWidget& AlertWidgetTemplate(SceneObject& root) {
 HUDManager& BuildHud(SceneObject& root) {
     RectTransform& rect = Root(root, "HUD", Placement::Centered(Screen::Get().Size()));
     Canvas& canvas = root.AddComponent<Canvas>();
+    // With it the tutorial can leave the whole interface in view but deaf to touches.
+    root.AddComponent<CanvasGroup>();
     root.AddComponent<UIElementInteractor>();
 
     AddGameplayScreen(rect);

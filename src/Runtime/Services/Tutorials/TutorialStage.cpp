@@ -30,11 +30,6 @@ constexpr float FLIGHT_SMOOTH_TIME = 0.2f;
 constexpr float RETURN_SMOOTH_TIME = 0.01f;
 constexpr float HOLE_SIZE = 300;
 
-CanvasGroup& GroupOf(SceneObject& canvas) {
-    CanvasGroup* group = canvas.FindComponent<CanvasGroup>();
-    return group ? *group : canvas.AddComponent<CanvasGroup>();
-}
-
 } // namespace
 
 TutorialStage::TutorialStage(IHUDManager& hud, IHudScreenManager& screens, ITimeService& time, IGamePauseService& pause,
@@ -43,7 +38,7 @@ TutorialStage::TutorialStage(IHUDManager& hud, IHudScreenManager& screens, ITime
     : _screens(screens), _time(time), _pause(pause), _input(input), _camera(camera), _cameraMover(cameraMover),
       _windows(windows), _widgets(widgets), _customDI(customDI),
       _settings(hud.RootCanvas().Object().GetInChildren<SettingsPanel>(Search::IncludeInactive)),
-      _hudGroup(GroupOf(hud.RootCanvas().Object())) {}
+      _hudGroup(hud.RootCanvas().Object().GetComponent<CanvasGroup>()) {}
 
 void TutorialStage::Hold(bool isPanStopped) {
     _isHeld = true;

@@ -155,7 +155,7 @@ TEST_F(StoreTest, AMissingRecipeOrIconIsAProgrammingError) {
         }
     };
     expectProgrammingError([this] { Zone(0).GetResourcesForManufacturingProduct(static_cast<ProductType>(99)); },
-                           "There is no recipe in the config for this product type: ?");
+                           "There is no recipe in the config for this product type: 99");
     expectProgrammingError([] { ResourceUIView::IconOf(ResourceSourceInfoConfig{}, MineralResourceType::Iron); },
                            "No sprite was found for this [Iron] resource type.");
 }

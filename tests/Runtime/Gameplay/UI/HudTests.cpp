@@ -14,9 +14,11 @@
 #include "Runtime/Gameplay/Resources/IStatsService.h"
 #include "Runtime/Gameplay/Resources/LootCoin.h"
 #include "Runtime/Gameplay/Resources/StatsViewController.h"
+#include "Runtime/Gameplay/UI/Elements/HudButton.h"
 #include "Runtime/Gameplay/UI/Elements/SimpleAlert.h"
 #include "Runtime/Gameplay/UI/HUD/IGameplayScreen.h"
 #include "Runtime/Gameplay/UI/HUD/IHUDManager.h"
+#include "Runtime/Gameplay/UI/HUD/IHudButtonsController.h"
 #include "Runtime/Gameplay/UI/HUD/IUIBinder.h"
 #include "Runtime/Gameplay/UI/HUD/SettingsPanel.h"
 #include "Runtime/Gameplay/UI/Popup/IPopupManager.h"
@@ -30,6 +32,7 @@
 #include "Runtime/Gameplay/UI/Widget/IWidgetZoneState.h"
 #include "Runtime/Gameplay/UI/Windows/BattleResultWindows.h"
 #include "Runtime/Gameplay/UI/Windows/WindowManager.h"
+#include "Runtime/Gameplay/UpgradeSystem/View/UpgradeMenuViewController.h"
 #include "Runtime/Services/Audio/AudioManager.h"
 #include "Runtime/Services/Development/DevelopmentPanel.h"
 #include "Runtime/Services/Development/IDevGameStartup.h"
@@ -295,24 +298,65 @@ TEST_F(HudTest, ATapOutsideClosesOnlyTheTopWindow) {
     EXPECT_TRUE(newer.IsOpened());
 }
 
-TEST_F(HudTest, AResultButtonStillWorksAfterARefusedClose) {
+// The newest window lies on top and takes the touches: one beside it closes it, and never a window under it.
+TEST_F(HudTest, AResultAndTheShopCloseInEitherOrderAndEveryWay) {
     StartAt(0);
-    auto& result = Open<GameWonWindow>();
-    int closes = 0;
-    result.OnCloseEvent.Subscribe(this, [&] { ++closes; });
-    const Vector2 button = PointOf("ResultButton");
-    auto& cover = Open<GameLossWindow>();
-    cover.GetTransform().SetPosition({-5000, 0, 0});
+    const auto openShop = [this]() -> UpgradeMenuViewController& {
+        Tap(GetInLocation<IHudButtonsController>().UpgradeMenuButton());
+        Play(1);
+        return Find<UpgradeMenuViewController>();
+    };
+    const auto pointIn = [](const IWindow& window, std::string_view name) {
+        const auto& base = dynamic_cast<const UIWindowBase&>(window);
+        return RectTransform::Of(base.Object().GetChild(name)).WorldRect().Center();
+    };
+    const auto shopClose = [&](const IWindow& shop) { return pointIn(shop, "CloseButton"); };
+    const auto resultButton = [&](const IWindow& result) { return pointIn(result, "ResultButton"); };
+    const Vector2 besideTheShop = Screen::Get().Size() * Vector2{0.5f, 0.02f};
+    const auto isOnTop = [](const IWindow& window, Vector2 point) {
+        const Graphic* hit = Canvas::TopHit(point);
+        return hit && hit->GetTransform().IsInside(dynamic_cast<const UIWindowBase&>(window).GetTransform());
+    };
+    const auto expectAllClosed = [&](std::string_view how) {
+        Play(0.5f);
+        EXPECT_TRUE(std::ranges::none_of(Get<WindowManager>().AllCachedWindows(), &IWindow::IsOpened)) << how;
+        // Nothing is left half-open: the shop still opens and closes.
+        IWindow& shop = openShop();
+        EXPECT_TRUE(shop.IsOpened()) << how;
+        Tap(shopClose(shop));
+        Play(0.5f);
+        EXPECT_FALSE(shop.IsOpened()) << how;
+    };
 
-    Tap(button);
-    EXPECT_THROW(result.Close(false), std::invalid_argument);
-    EXPECT_TRUE(result.IsOpened());
-    EXPECT_EQ(closes, 0);
+    // The fence falls while the shop is open.
+    for (const bool isResultClosedByItsButton : {true, false}) {
+        IWindow& shop = openShop();
+        IWindow& result = Open<GameLossWindow>();
+        EXPECT_TRUE(isOnTop(result, resultButton(result)));
+        EXPECT_FALSE(isOnTop(shop, shopClose(shop))) << "the shop under the result still takes touches";
+        EXPECT_THROW(shop.Close(false), std::invalid_argument);
+        EXPECT_TRUE(shop.IsOpened());
+        Tap(isResultClosedByItsButton ? resultButton(result) : shopClose(shop));
+        Play(0.5f);
+        EXPECT_FALSE(result.IsOpened());
+        EXPECT_TRUE(shop.IsOpened());
+        Tap(isResultClosedByItsButton ? besideTheShop : shopClose(shop));
+        expectAllClosed(isResultClosedByItsButton ? "result's button, then beside the shop" : "beside the result");
+    }
 
-    cover.Close(true);
-    Tap(button);
-    EXPECT_FALSE(result.IsOpened());
-    EXPECT_EQ(closes, 1);
+    // The shop opened over the result.
+    for (const bool isShopClosedByItsButton : {true, false}) {
+        // A press takes the result's button off its window, so each window's is pressed once.
+        IWindow& result = Open<GameWonWindow>();
+        IWindow& shop = openShop();
+        EXPECT_TRUE(isOnTop(shop, shopClose(shop)));
+        Tap(isShopClosedByItsButton ? shopClose(shop) : besideTheShop);
+        Play(0.5f);
+        EXPECT_FALSE(shop.IsOpened());
+        EXPECT_TRUE(result.IsOpened());
+        Tap(isShopClosedByItsButton ? WorldPoint() : resultButton(result));
+        expectAllClosed(isShopClosedByItsButton ? "shop's button, then beside the result" : "beside the shop");
+    }
 }
 
 TEST_F(HudTest, TheWonWindowClosesBeforeItsButtonSoundsAndTheLostOneAfter) {
@@ -330,6 +374,11 @@ TEST_F(HudTest, TheWonWindowClosesBeforeItsButtonSoundsAndTheLostOneAfter) {
     };
     EXPECT_THAT(press(Open<GameWonWindow>()), testing::ElementsAre("closed", "button"));
     EXPECT_THAT(press(Open<GameLossWindow>()), testing::ElementsAre("button", "closed"));
+
+    // A press takes the button off its window, which a battle shows only once.
+    IWindow& again = Open<GameWonWindow>();
+    EXPECT_THAT(press(again), testing::IsEmpty());
+    EXPECT_TRUE(again.IsOpened());
 }
 
 TEST_F(HudTest, TheResultCountClimbsToItsValue) {

@@ -263,6 +263,28 @@ TEST_F(TutorialTest, APanelIsLiftedAndPointedAtOnlyOnceItHasUnfolded) {
     EXPECT_NEAR(ironPointed, 0.3, 2 * FRAME);
 }
 
+// A player who opens the mine's panel on the camera's way finds the hand going straight to it.
+TEST_F(TutorialTest, APanelOpenedOnTheWayIsLiftedAfterItsOwnPause) {
+    const auto timeOpenPanel = [this](MineralResourceType resource, int coins) {
+        ResourceSourceBase& mine = Mine(resource);
+        SetCoins(coins);
+        EXPECT_TRUE(PlayUntil([this] { return Get<TutorialStage>().IsHeld(); }, 1));
+        Play(0.1f);
+        mine.Interact();
+        EXPECT_EQ(mine.MenuState(), UpgradeZoneState::ShowMenu);
+        EXPECT_TRUE(PlayUntil([this] { return Overlay().Object().IsActive(); }, 1));
+        const double blocked = Time::Now();
+        EXPECT_TRUE(PlayUntil([this] { return IsLifted<UpgradeWidgetBase>(); }, 1));
+        return Time::Now() - blocked;
+    };
+    constexpr double FRAME = 1.0 / 60;
+
+    StartAtStep<UpgradeIronMineStep>();
+    EXPECT_NEAR(timeOpenPanel(MineralResourceType::Iron, 48), 0.1, 2 * FRAME);
+    StartAtStep<OpenWoodMineStep>();
+    EXPECT_NEAR(timeOpenPanel(MineralResourceType::Wood, 60), 0, FRAME / 2);
+}
+
 TEST_F(TutorialTest, TheFirstQuestIsShownOverAnInterfaceThatTakesNoTaps) {
     StartAtStep<ShowFirstQuestStep>();
     ASSERT_TRUE(PlayUntil([this] { return Get<TutorialStage>().IsHeld(); }, 4));

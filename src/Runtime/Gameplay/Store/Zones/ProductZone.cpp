@@ -141,7 +141,7 @@ ResourceAmounts ProductZone::GetResourcesForManufacturingProduct(ProductType pro
     const auto* entry = FindFirst(_authored.infoConfig->Products, &ProductZoneInfoConfig::Stats::Type, product);
     if (!entry)
         throw std::logic_error(
-            fmt::format("There is no recipe in the config for this product type: {}", EnumName(product)));
+            fmt::format("There is no recipe in the config for this product type: {}", EnumNameOrNumber(product)));
 
     ResourceAmounts recipe;
     for (const ManufacturingRequiredResources& need : entry->ResourcesForManufacturing)

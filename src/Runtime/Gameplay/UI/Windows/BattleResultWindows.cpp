@@ -55,9 +55,7 @@ void BattleResultWindowBase::OnElementsShown() {
 }
 
 void BattleResultWindowBase::OnPressButton() {
-    // A press under another window is passed over, and the button stays connected for the next one.
-    if (!CanClose())
-        return;
+    _authored.button->PressButtonEvent.Unsubscribe(this);
     if (_buttonSound == ButtonSound::BeforeClose)
         AudioManager::Instance().PlayButtonSound();
     Close(false);

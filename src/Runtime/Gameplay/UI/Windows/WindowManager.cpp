@@ -43,6 +43,8 @@ Task<IWindow*> WindowManager::OpenWindowAsync(TypeId type) {
 }
 
 void WindowManager::Show(IWindow& window) {
+    if (!_openedWindows.empty())
+        _openedWindows.back()->SetCovered(true);
     _openedWindows.push_back(&window);
     window.OnCloseEvent.Subscribe(this, &WindowManager::OnCloseWindow);
     window.Show();
@@ -74,6 +76,9 @@ IWindow& WindowManager::PopWindow() {
     IWindow& window = *_openedWindows.back();
     _openedWindows.pop_back();
     window.OnCloseEvent.Unsubscribe(this);
+    window.SetCovered(false);
+    if (!_openedWindows.empty())
+        _openedWindows.back()->SetCovered(false);
     return window;
 }
 

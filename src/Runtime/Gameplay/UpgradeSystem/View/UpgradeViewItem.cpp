@@ -10,19 +10,22 @@ namespace fenceline {
 
 void UpgradeViewItem::OnCreate() {
     _authored.buyButton->PressButtonEvent.Subscribe(this, [this] {
+        // The press comes before the frame's updates, so the row looks for itself where it stands.
+        NoteRestingPlace();
         if (HasSettled())
             PressBuyButtonEvent.Raise(*this);
     });
 }
 
-bool UpgradeViewItem::HasSettled() {
+void UpgradeViewItem::NoteRestingPlace() {
     const Vector3 position = BuyButtonPosition();
     if (_restingAt != position) {
         _restingAt = position;
         _restingSince = Time::UnscaledNow();
     }
-    return Time::UnscaledNow() - _restingSince >= SETTLE_SECONDS;
 }
+
+bool UpgradeViewItem::HasSettled() const { return Time::UnscaledNow() - _restingSince >= SETTLE_SECONDS; }
 
 Vector3 UpgradeViewItem::BuyButtonPosition() const { return _authored.buyButton->GetTransform().Position(); }
 

@@ -33,7 +33,7 @@ public:
     void SetData(int id, const Sprite* icon, std::string_view title, std::string_view description, int price,
                  bool isInteractableButton);
     void Reclaim() { ReturnToPool(); }
-    void OnLateFrame() override { HasSettled(); }
+    void OnLateFrame() override { NoteRestingPlace(); }
 
     /// Also when the button is grey, but not while the row is moving or has only just stopped: when a purchase takes
     /// a row away, the next one slides under a finger that may be about to tap again.
@@ -45,8 +45,10 @@ public:
 
 private:
     void OnCreate() override;
-    /// Notes where the row stands now. The press comes before the frame's updates, so it looks for itself.
-    bool HasSettled();
+    /// Notes where the row stands now, and since when it has stood there.
+    void NoteRestingPlace();
+    /// As of the last note.
+    bool HasSettled() const;
 
     Authored _authored;
     int _id = 0;

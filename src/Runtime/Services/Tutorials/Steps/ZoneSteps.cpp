@@ -84,18 +84,17 @@ Task<> ZoneStepBase::GuideAsync(CancellationToken token) {
         co_return;
     stage.CloseWindows();
 
-    bool hasOpenedMenu = false;
+    int unfoldPauses = _lesson.unfoldPausesWhenOpen;
     if (!IsMenuShown()) {
         stage.Clear();
         stage.PointAtWorld([this] { return _position; });
         co_await stage.WaitForPlayerAsync(_lesson.leadIn, [&] { return !CanBuy() || !stage.IsClear(); }, token);
-        hasOpenedMenu = true;
+        unfoldPauses = _lesson.unfoldPausesAfterTap;
     }
 
     // A second tap would shut the panel again, so touches wait until the hand is on its button.
     stage.BlockTouches();
-    co_await Delay(PANEL_SECONDS, token);
-    if (_lesson.isPanelSlow && hasOpenedMenu)
+    for (int i = 0; i < unfoldPauses; ++i)
         co_await Delay(PANEL_SECONDS, token);
     const auto isOver = [this] { return !CanBuy() || !IsMenuShown(); };
     if (isOver())

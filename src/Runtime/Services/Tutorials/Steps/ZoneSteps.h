@@ -25,8 +25,11 @@ protected:
         std::variant<ProductType, MineralResourceType> place;
         int coinGate = 0;
         float leadIn = 0.1f; ///< Seconds of normal play with the hand on the place.
-        /// A mine's panel is given twice as long to unfold after the tap that has opened it.
-        bool isPanelSlow = false;
+        /// Pauses of a tenth of a second before the panel is lifted: after the tap that has opened it, and when the player
+        /// had it open already. The iron mine's panel gets a second one after a tap; the wood mine's needs none when
+        /// it is open already.
+        int unfoldPausesAfterTap = 1;
+        int unfoldPausesWhenOpen = 1;
     };
 
     ZoneStepBase(IObjectResolver& resolver, Lesson lesson)
@@ -69,7 +72,7 @@ public:
     explicit UpgradeIronMineStep(IObjectResolver& resolver)
         : ZoneStepBase(
               resolver,
-              {.goal = Goal::LevelUp, .place = MineralResourceType::Iron, .coinGate = 48, .isPanelSlow = true}) {}
+              {.goal = Goal::LevelUp, .place = MineralResourceType::Iron, .coinGate = 48, .unfoldPausesAfterTap = 2}) {}
 };
 
 class OpenCrossbowProductZoneStep : public ZoneStepBase {
@@ -81,7 +84,9 @@ public:
 class OpenWoodMineStep : public ZoneStepBase {
 public:
     explicit OpenWoodMineStep(IObjectResolver& resolver)
-        : ZoneStepBase(resolver, {.goal = Goal::Buy, .place = MineralResourceType::Wood, .coinGate = 60}) {}
+        : ZoneStepBase(
+              resolver,
+              {.goal = Goal::Buy, .place = MineralResourceType::Wood, .coinGate = 60, .unfoldPausesWhenOpen = 0}) {}
 };
 
 } // namespace fenceline
