@@ -41,8 +41,8 @@ void BuildCamera() {
 
 void BuildAudio() {
     SceneObject& audio = SceneObject::Create("Audio");
-    // Its tune is the location's, which is known once the save has been read.
-    auto& music = audio.AddComponent<AudioSource>({.isLooping = true});
+    // Its tune is set by the location's map.
+    auto& music = audio.AddComponent<AudioSource>({.isLooping = true, .isMusic = true});
     music.SetMuted(true); // Until the settings have been read.
     audio.AddComponent<AudioManager>({
         .audioConfig = &Assets::Get<AudioConfig>("audio"),

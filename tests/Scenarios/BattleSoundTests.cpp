@@ -1,3 +1,4 @@
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Audio/Mixer.h"
 #include "Engine/Audio/SoundClip.h"
 #include "Runtime/Services/Audio/AudioManager.h"
@@ -23,7 +24,7 @@ TEST_F(BattleSoundTest, ABattleIsHeardThroughoutAndNeverClips) {
     // The tune began before there was an output to hear it, and the battle is heard over it. It is rendered on a thread
     // of its own, so the battle waits for it: otherwise where the loudest moments fall in the tune would hang on that
     // thread's pace.
-    AudioManager::Instance().PlayLocationMusic(0);
+    AudioManager::Instance().BackgroundAudioSource().Play();
     std::vector<float> samples(static_cast<std::size_t>(Mixer::OUTPUT_RATE / options.framesPerSecond) *
                                Mixer::OUTPUT_CHANNELS);
     session->SetFocus(false);

@@ -13,9 +13,12 @@ void AudioSource::Play() {
     if (!_authored.clip)
         return;
     _isPlaying = true;
-    Mixer::Get().Play(
-        *this, *_authored.clip,
-        {.volume = _authored.volume, .pitch = _authored.pitch, .isOneShot = false, .isLooping = _authored.isLooping});
+    Mixer::Get().Play(*this, *_authored.clip,
+                      {.volume = _authored.volume,
+                       .pitch = _authored.pitch,
+                       .isOneShot = false,
+                       .isLooping = _authored.isLooping,
+                       .isMusic = _authored.isMusic});
 }
 
 void AudioSource::Stop() {

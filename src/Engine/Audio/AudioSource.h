@@ -15,6 +15,7 @@ public:
         float pitch = 1;
         bool isLooping = false;
         bool playsOnCreate = false;
+        bool isMusic = false; ///< Only the latest tune is kept: its own clip lets the last music go.
     };
 
     AudioSource() = default;

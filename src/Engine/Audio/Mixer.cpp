@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Audio/SoundClip.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 
 #include <array>
@@ -21,7 +22,9 @@ class Mixer::Output {
 public:
     struct Voice {
         ALuint id = 0;
-        const AudioSource* source = nullptr; ///< Only compared.
+        /// What started it, so that a mute or a stop finds its voices. Only compared, never read through: it is null
+        /// once its scene has gone.
+        const AudioSource* source = nullptr;
         Playback playback;
         double startTime = 0;
     };
@@ -59,7 +62,7 @@ public:
     }
 
     void Play(const AudioSource& source, const SoundClip& clip, const Playback& playback) {
-        Buffer& buffer = BufferOf(clip);
+        Buffer& buffer = BufferOf(clip, playback.isMusic);
         const double now = Time::UnscaledNow();
         if (playback.isOneShot && now - buffer.lastStart < SAME_SOUND_GAP)
             return;
@@ -78,14 +81,18 @@ public:
     /// when it is next played, so a frame with nothing waiting does nothing.
     void TakeRendered() {
         std::erase_if(_abandoned, [](const Rendering& rendering) { return IsReady(rendering); });
-        std::erase_if(_waiting, [this](const Waiting& waiting) {
+        for (const Waiting& waiting : _waiting) {
             Buffer& buffer = _buffers.at(waiting.clip);
             if (buffer.id == 0 && IsReady(buffer.rendering))
-                Upload(*waiting.clip, buffer, buffer.rendering.get());
-            if (buffer.id != 0)
-                Start(*waiting.source, buffer, waiting.playback);
-            return buffer.id != 0;
-        });
+                Upload(*waiting.clip, buffer, TakeSamples(*waiting.clip, buffer.rendering));
+        }
+        std::vector<Waiting> starting;
+        std::vector<Waiting> stillWaiting;
+        for (const Waiting& waiting : _waiting)
+            (_buffers.at(waiting.clip).id == 0 ? stillWaiting : starting).push_back(waiting);
+        _waiting = std::move(stillWaiting);
+        for (const Waiting& waiting : starting)
+            Start(*waiting.source, _buffers.at(waiting.clip), waiting.playback);
     }
 
     void StopOwnClip(const AudioSource& source) {
@@ -112,7 +119,7 @@ private:
     static constexpr float MAKEUP_GAIN = 3.0f;
     /// Copies of a sound closer together than this are heard as one that is too loud.
     static constexpr double SAME_SOUND_GAP = 0.04;
-    /// Longer sounds, the tunes, are rendered away from the frame, and only one of them is kept.
+    /// Longer sounds are rendered away from the frame.
     static constexpr float LONG_SOUND = 5;
 
     using Rendering = std::future<std::vector<std::int16_t>>;
@@ -122,9 +129,12 @@ private:
         double lastStart = -1;
         Rendering rendering;
         std::stop_source stopRendering;
+        bool isMusic = false;
     };
 
     struct Waiting {
+        /// Read when the sound starts. A source's memory lasts as long as its scene, and the scene's unloading
+        /// drops whatever still waits.
         const AudioSource* source;
         const SoundClip* clip;
         Playback playback;
@@ -135,19 +145,36 @@ private:
         return rendering.valid() && rendering.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
     }
 
-    Buffer& BufferOf(const SoundClip& clip) {
+    Buffer& BufferOf(const SoundClip& clip, bool isMusic) {
         Buffer& buffer = _buffers[&clip];
         if (buffer.id != 0 || buffer.rendering.valid())
             return buffer;
+        if (isMusic)
+            ReleaseMusicBut(clip);
+        buffer.isMusic = isMusic;
         if (!IsLong(clip)) {
             Upload(clip, buffer, clip.Samples());
             return buffer;
         }
-        ReleaseLongSoundsBut(clip);
         buffer.stopRendering = {};
         buffer.rendering = std::async(std::launch::async,
                                       [&clip, stop = buffer.stopRendering.get_token()] { return clip.Render(stop); });
         return buffer;
+    }
+
+    /// A render that failed leaves its sound silent, so that it is reported once and the frame never sees it.
+    static std::vector<std::int16_t> TakeSamples(const SoundClip& clip, Rendering& rendering) {
+        std::vector<std::int16_t> samples;
+        try {
+            samples = rendering.get();
+        } catch (const std::exception& fault) {
+            Log::Error("the sound \"{}\" could not be rendered and stays silent: {}", clip.Name(), fault.what());
+        } catch (...) {
+            Log::Error("the sound \"{}\" could not be rendered and stays silent", clip.Name());
+        }
+        if (samples.empty())
+            samples.assign(static_cast<std::size_t>(clip.Channels()), 0);
+        return samples;
     }
 
     static void Upload(const SoundClip& clip, Buffer& buffer, std::span<const std::int16_t> samples) {
@@ -157,9 +184,10 @@ private:
                      static_cast<ALsizei>(bytes.size()), SoundClip::SAMPLE_RATE);
     }
 
-    void ReleaseLongSoundsBut(const SoundClip& kept) {
+    /// Tunes are long, and a location plays one, so only the latest is kept.
+    void ReleaseMusicBut(const SoundClip& kept) {
         for (auto& [clip, buffer] : _buffers) {
-            if (clip == &kept || !IsLong(*clip))
+            if (clip == &kept || !buffer.isMusic)
                 continue;
             for (const Voice& voice : voices) {
                 ALint playing = 0;

@@ -20,6 +20,7 @@ public:
         float pitch = 1;
         bool isOneShot = true; ///< As opposed to the source's own clip.
         bool isLooping = false;
+        bool isMusic = false; ///< A tune, of which only the latest is kept.
     };
 
     static Mixer& Get() { return Engine::System<Mixer>(); }

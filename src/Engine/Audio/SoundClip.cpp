@@ -13,14 +13,24 @@ SoundClip SoundClip::Load(const std::string& name) {
     return clip;
 }
 
+SoundClip SoundClip::Rendered(std::string name, float length, Renderer render) {
+    SoundClip clip;
+    clip._name = std::move(name);
+    clip._length = length;
+    clip._render = std::move(render);
+    return clip;
+}
+
 float SoundClip::Length() const {
+    if (!_recipe)
+        return _length;
     float length = 0;
     for (const SoundLayer& layer : _recipe->layers)
         length = std::max(length, layer.End());
     return length;
 }
 
-int SoundClip::Channels() const { return _recipe->Channels(); }
+int SoundClip::Channels() const { return _recipe ? _recipe->Channels() : 1; }
 
 const std::vector<std::int16_t>& SoundClip::Samples() const {
     if (_samples.empty())
@@ -28,6 +38,8 @@ const std::vector<std::int16_t>& SoundClip::Samples() const {
     return _samples;
 }
 
-std::vector<std::int16_t> SoundClip::Render(const std::stop_token& stop) const { return Synthesize(*_recipe, stop); }
+std::vector<std::int16_t> SoundClip::Render(const std::stop_token& stop) const {
+    return _recipe ? Synthesize(*_recipe, stop) : _render(stop);
+}
 
 } // namespace fenceline

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -16,7 +17,11 @@ public:
     static constexpr std::string_view FOLDER = "sounds";
     static constexpr int SAMPLE_RATE = 32000;
 
+    using Renderer = std::function<std::vector<std::int16_t>(const std::stop_token&)>;
+
     static SoundClip Load(const std::string& name);
+    /// A mono sound of `length` seconds that `render` works out, in place of a recipe.
+    static SoundClip Rendered(std::string name, float length, Renderer render);
 
     const std::string& Name() const { return _name; }
     /// Seconds until its last layer has ended, echoes aside.
@@ -31,6 +36,8 @@ public:
 private:
     std::string _name;
     const SoundRecipe* _recipe = nullptr;
+    float _length = 0;
+    Renderer _render;
     mutable std::vector<std::int16_t> _samples;
 };
 

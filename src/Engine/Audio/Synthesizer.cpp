@@ -64,7 +64,9 @@ private:
     float _low = 0;
 };
 
-void MixNote(const SoundLayer& layer, Vector2 pitch, std::span<float> output, RandomGenerator& noise) {
+/// A note of a tune may ring for a minute, so a stop is looked for at every block rather than between notes.
+void MixNote(const SoundLayer& layer, Vector2 pitch, std::span<float> output, RandomGenerator& noise,
+             const std::stop_token& stop) {
     const float seconds = static_cast<float>(output.size()) / RATE;
     const auto envelope = [&](std::size_t sample) {
         const float time = static_cast<float>(sample) / RATE;
@@ -77,7 +79,7 @@ void MixNote(const SoundLayer& layer, Vector2 pitch, std::span<float> output, Ra
     float phase = 0;
     float level = 0;
 
-    for (std::size_t first = 0; first < output.size(); first += BLOCK) {
+    for (std::size_t first = 0; first < output.size() && !stop.stop_requested(); first += BLOCK) {
         const float time = static_cast<float>(first) / RATE;
         const float bend = 1 + layer.vibrato.y * Sine(glm::fract(time * layer.vibrato.x));
         const float advance = Sweep(pitch, time / seconds) * bend / RATE;
@@ -122,7 +124,9 @@ void MixLayer(const SoundLayer& layer, Planes& planes, RandomGenerator& noise, c
         const std::size_t first = std::min(ToSamples(layer.start + static_cast<float>(step) * layer.step), size);
         const std::size_t count = ToSamples(layer.length + static_cast<float>(steps - 1) * layer.step);
         note.assign(std::min(count, size - first), 0);
-        MixNote(layer, pitch, note, noise);
+        MixNote(layer, pitch, note, noise, stop);
+        if (stop.stop_requested())
+            return;
         for (std::size_t channel = 0; channel < planes.size(); ++channel)
             for (std::size_t i = 0; i < note.size(); ++i)
                 planes[channel][first + i] += note[i] * gains[channel];

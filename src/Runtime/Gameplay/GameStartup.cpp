@@ -11,7 +11,6 @@
 #include "Runtime/Gameplay/SkillSystem/ISkillSystem.h"
 #include "Runtime/Gameplay/UI/HUD/IHUDManager.h"
 #include "Runtime/Gameplay/UpgradeSystem/IUpgradeItemService.h"
-#include "Runtime/Services/Audio/AudioManager.h"
 #include "Runtime/Services/Boosters/IGlobalBoosterService.h"
 #include "Runtime/Services/Boosters/ILocalBoosterService.h"
 #include "Runtime/Services/Cheats/GameCheatsService.h"
@@ -82,10 +81,8 @@ void GameStartup::InitBoosters() const {
 }
 
 void GameStartup::InitMap() {
-    const int location = Get<IPlayerDataService>().CurrentLocationIndex();
-    _map = &Get<IItemGenerator>().SpawnMap(location);
+    _map = &Get<IItemGenerator>().SpawnMap(Get<IPlayerDataService>().CurrentLocationIndex());
     _map->Init();
-    AudioManager::Instance().PlayLocationMusic(location);
 }
 
 void GameStartup::InitPlayer() const { Get<IPlayerController>().Init(); }

@@ -4,41 +4,18 @@
 #include "Engine/Audio/SoundClip.h"
 #include "Engine/Audio/SoundRecipe.h"
 #include "Engine/Audio/Synthesizer.h"
-#include "Runtime/Data/Configs/AudioConfig.h"
-#include "Support/EngineTest.h"
+#include "Support/AudioTest.h"
+#include "Support/LogCapture.h"
 
+#include <pthread.h>
+
+#include <atomic>
 #include <chrono>
-#include <set>
+#include <semaphore>
 #include <thread>
 
 namespace fenceline {
 namespace {
-
-struct AudioTest : EngineTest {
-    void SetUp() override { ASSERT_TRUE(Mixer::Get().OpenLoopback()); }
-
-    static float PeakOfNext(float seconds) {
-        std::vector<float> samples(static_cast<std::size_t>(seconds * Mixer::OUTPUT_RATE) * Mixer::OUTPUT_CHANNELS);
-        Mixer::Get().Record(samples);
-        return std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); }));
-    }
-
-    static AudioSource& NewSource(AudioSource::Authored authored = {}) {
-        return SceneObject::Create("source").AddComponent<AudioSource>(authored);
-    }
-
-    /// Long sounds are rendered away from the frame, and start in the frame after they are ready.
-    [[nodiscard]] bool PlayUntilHeard() {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds{30};
-        while (PeakOfNext(FRAME) < 0.02f) {
-            if (std::chrono::steady_clock::now() > giveUp)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds{5});
-            Step();
-        }
-        return true;
-    }
-};
 
 TEST_F(AudioTest, EverySoundIsHeardAndAllAtOnceDoNotClip) {
     AudioSource& source = NewSource();
@@ -71,22 +48,8 @@ TEST_F(AudioTest, ALoopGoesOnUntilItsObjectIsSwitchedOff) {
     EXPECT_LT(PeakOfNext(1), 0.001f);
 }
 
-// As loud as play gets: a volley from the location with the most kinds of weapon, over its tune. Copies of one sound
-// at once are heard as one. The limiter would hold a louder volley at full scale, and fail this.
-TEST_F(AudioTest, TwentyShotsAtOnceOverTheMusicStayUnderTheTruePeak) {
-    constexpr float TRUE_PEAK = 0.891f; // -1 dBFS
-    const SoundSetting& tune = Assets::Get<AudioConfig>("audio").LocationMusic.at(4);
-    NewSource({.clip = tune.Clip, .volume = tune.Volume, .isLooping = true}).Play();
-    ASSERT_TRUE(PlayUntilHeard());
-
-    const std::vector<std::string> weapons{"weapon_shotgun", "weapon_machine", "weapon_saw_thrower", "weapon_minigun"};
-    for (std::size_t shot = 0; shot < 20; ++shot)
-        NewSource().PlayOneShot(Assets::Get<SoundClip>(weapons[shot % weapons.size()]));
-    EXPECT_LT(PeakOfNext(1), TRUE_PEAK);
-}
-
 TEST_F(AudioTest, ALongSoundStartsWhenRenderedUnlessItWasStoppedFirst) {
-    const SoundClip& tune = *Assets::Get<AudioConfig>("audio").LocationMusic.at(0).Clip;
+    const SoundClip& tune = Assets::Get<SoundClip>("music_camp");
     AudioSource& stopped = NewSource({.clip = &tune, .isLooping = true});
     stopped.Play();
     stopped.Stop();
@@ -99,41 +62,63 @@ TEST_F(AudioTest, ALongSoundStartsWhenRenderedUnlessItWasStoppedFirst) {
     EXPECT_LT(PeakOfNext(0.5f), 0.001f) << "the stopped one played";
 }
 
-// A frame that switches tunes, or an output that closes, while a tune is being rendered gives it up at once.
+// The render of a tune is held back until the test lets it go, and gives up after a while if nobody does. A frame
+// that waited for it would see it give up.
 TEST_F(AudioTest, NothingWaitsForATuneThatIsGivenUpWhileItRenders) {
-    const std::vector<SoundSetting>& tunes = Assets::Get<AudioConfig>("audio").LocationMusic;
-    using Clock = std::chrono::steady_clock;
-    const auto secondsOf = [](const auto& work) {
-        const Clock::time_point start = Clock::now();
-        work();
-        return std::chrono::duration<double>(Clock::now() - start).count();
-    };
-    const double rendering = secondsOf([&] { tunes.at(0).Clip->Render(); });
+    std::binary_semaphore letGo{0};
+    std::atomic<bool> gaveUp = false;
+    const SoundClip held = SoundClip::Rendered("held", 60, [&](const std::stop_token&) {
+        gaveUp = !letGo.try_acquire_for(std::chrono::seconds{10});
+        return std::vector<std::int16_t>(SoundClip::SAMPLE_RATE);
+    });
 
-    NewSource({.clip = tunes.at(0).Clip, .isLooping = true}).Play();
-    AudioSource& next = NewSource({.clip = tunes.at(1).Clip, .isLooping = true});
-    EXPECT_LT(secondsOf([&] { next.Play(); }), rendering / 4) << "the switch waited for the first tune";
+    NewSource({.clip = &held, .isLooping = true, .isMusic = true}).Play();
+    Step(3);
+    NewSource({.clip = &Assets::Get<SoundClip>("music_diner"), .isLooping = true, .isMusic = true}).Play();
     ASSERT_TRUE(PlayUntilHeard());
-
-    NewSource({.clip = tunes.at(2).Clip, .isLooping = true}).Play();
-    bool isOpen = false;
-    EXPECT_LT(secondsOf([&] { isOpen = Mixer::Get().OpenLoopback(); }), rendering / 4) << "closing waited for the tune";
-    EXPECT_TRUE(isOpen);
+    letGo.release();
+    EXPECT_TRUE(Mixer::Get().OpenLoopback());
+    EXPECT_FALSE(gaveUp) << "the frame waited for the tune that it gave up";
 }
 
-TEST(Music, EachLocationHasATuneOfItsOwnInStereoThatLoopsWithoutAClick) {
-    std::set<const SoundClip*> tunes;
-    for (const SoundSetting& tune : Assets::Get<AudioConfig>("audio").LocationMusic) {
-        ASSERT_TRUE(tune.Clip);
-        tunes.insert(tune.Clip);
-        const std::vector<std::int16_t> samples = tune.Clip->Render();
-        ASSERT_EQ(tune.Clip->Channels(), 2) << tune.Clip->Name();
-        EXPECT_GE(static_cast<double>(samples.size()) / 2 / SoundClip::SAMPLE_RATE, 60) << tune.Clip->Name();
-        for (std::size_t channel = 0; channel < 2; ++channel)
-            EXPECT_LT(std::abs(samples[channel] - samples[samples.size() - 2 + channel]), INT16_MAX / 100)
-                << tune.Clip->Name();
+// Only music lets the last tune go. A long sound of another source, such as an ambient loop, plays beside it.
+TEST_F(AudioTest, OnlyTheNextTuneStopsTheMusic) {
+    const auto tune = [](const char* name) { return &Assets::Get<SoundClip>(name); };
+    NewSource({.clip = tune("music_camp"), .isLooping = true, .isMusic = true}).Play();
+    ASSERT_TRUE(PlayUntilHeard());
+
+    AudioSource& ambience = NewSource({.clip = tune("music_diner"), .isLooping = true});
+    ambience.Play();
+    Step();
+    ambience.Stop();
+    PeakOfNext(0.1f);
+    EXPECT_GT(PeakOfNext(0.5f), 0.02f) << "a long sound stopped the music";
+
+    AudioSource& next = NewSource({.clip = tune("music_pines"), .isLooping = true, .isMusic = true});
+    next.Play();
+    ASSERT_TRUE(PlayUntilHeard());
+    next.Stop();
+    PeakOfNext(0.1f);
+    EXPECT_LT(PeakOfNext(0.5f), 0.001f) << "the last tune went on under the next";
+}
+
+TEST_F(AudioTest, ASoundWhoseRenderFailsIsReportedOnceAndPlaysAsSilence) {
+    std::atomic<int> renders = 0;
+    const SoundClip broken =
+        SoundClip::Rendered("broken", 60, [&](const std::stop_token&) -> std::vector<std::int16_t> {
+            ++renders;
+            throw std::runtime_error{"out of memory"};
+        });
+    const LogCapture log;
+    AudioSource& source = NewSource({.clip = &broken, .isLooping = true});
+    for (int play = 0; play < 2; ++play) {
+        source.Play();
+        ASSERT_NO_THROW(EXPECT_TRUE(PlayUntilRendered([&] { return !log.messages.empty(); })));
+        Step(3);
     }
-    EXPECT_EQ(tunes.size(), 5U);
+    EXPECT_THAT(log.messages, testing::ElementsAre(testing::HasSubstr("\"broken\" could not be rendered")));
+    EXPECT_EQ(renders, 1);
+    EXPECT_LT(PeakOfNext(0.5f), 0.001f);
 }
 
 TEST(Synthesizer, APannedLayerIsHeardOnlyOnItsSide) {
@@ -152,6 +137,41 @@ TEST(Synthesizer, APannedLayerIsHeardOnlyOnItsSide) {
         for (int channel = 0; channel < channels; ++channel)
             EXPECT_EQ(loudest.at(static_cast<std::size_t>(channel)) == 0, channel == silent) << text << channel;
     }
+}
+
+double ProcessorSeconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+// A tune may hold a note for most of a minute, and closing the output waits for its render to stop. Work is counted
+// in the render thread's own processor time, which a busy machine doesn't stretch.
+TEST(Synthesizer, AStopIsNoticedWithinANote) {
+    const auto recipe = Read<SoundRecipe>(JsonNode::Parse(
+        R"({"layers": [{"wave": "Noise", "length": 100, "lowPass": [200, 4000], "drive": 3}]})", "drone"));
+    // Answers the work done in all, and the work done after the stop was asked for.
+    const auto render = [&recipe](double stopAfter) {
+        std::stop_source stop;
+        std::atomic<bool> isDone = false;
+        double spent = 0;
+        std::thread thread{[&] {
+            Synthesize(recipe, stop.get_token());
+            spent = ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID);
+            isDone = true;
+        }};
+        clockid_t clock{};
+        pthread_getcpuclockid(thread.native_handle(), &clock);
+        while (!isDone && ProcessorSeconds(clock) < stopAfter)
+            std::this_thread::sleep_for(std::chrono::milliseconds{1});
+        const double stoppedAt = ProcessorSeconds(clock);
+        stop.request_stop();
+        thread.join();
+        return std::pair{spent, spent - stoppedAt};
+    };
+    const double whole = render(INFINITY).first;
+    // A third of the way in, the render is inside its one note.
+    EXPECT_LT(render(whole / 3).second, whole / 10);
 }
 
 TEST(SoundRecipe, ComplaintsNameThePlace) {

@@ -31,11 +31,10 @@ struct AudioConfig {
     SoundSetting MachineGunSound;
     SoundSetting WinSound;
     SoundSetting FailSound;
-    std::vector<SoundSetting> LocationMusic; ///< The tune of each location in turn; the last one goes on from there.
 };
 BOOST_DESCRIBE_STRUCT(AudioConfig, (),
                       (OpenWindowSound, CloseWindowSound, ButtonClickSound, CollectCoinSound, CollectManyCoinsSound,
                        SuccessUpgradeSound, FailUpgradeSound, BoosterSound, BoxOpenSound, ZombieDeathSounds,
-                       ZombieSquashSounds, BombSound, MachineGunSound, WinSound, FailSound, LocationMusic))
+                       ZombieSquashSounds, BombSound, MachineGunSound, WinSound, FailSound))
 
 } // namespace fenceline

@@ -31,19 +31,6 @@ void AudioManager::PlayFail() { Play(_authored.audioConfig->FailSound); }
 void AudioManager::PlayZombieDeath() { PlayWithRandomPitch(_authored.audioConfig->ZombieDeathSounds); }
 void AudioManager::PlayZombieSquash() { PlayWithRandomPitch(_authored.audioConfig->ZombieSquashSounds); }
 
-void AudioManager::PlayLocationMusic(int location) {
-    const std::vector<SoundSetting>& tunes = _authored.audioConfig->LocationMusic;
-    if (tunes.empty())
-        return;
-    const SoundSetting& tune =
-        tunes[static_cast<std::size_t>(std::clamp(location, 0, static_cast<int>(tunes.size()) - 1))];
-    if (!tune.Clip)
-        return;
-    _authored.backgroundAudioSource->SetClip(*tune.Clip, tune.Volume);
-    _authored.backgroundAudioSource->SetPitch(tune.Pitch);
-    _authored.backgroundAudioSource->Play();
-}
-
 void AudioManager::OnSettingsChanged() { StartTask(ApplySettingsAsync()); }
 
 void AudioManager::OnCreate() {

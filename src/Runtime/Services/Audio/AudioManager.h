@@ -41,8 +41,8 @@ public:
     void PlayZombieDeath();
     void PlayZombieSquash();
 
-    /// Loops the tune of the location from the start, muted or not as the music is.
-    void PlayLocationMusic(int location);
+    /// Where the location's map sets its tune.
+    AudioSource& BackgroundAudioSource() const { return *_authored.backgroundAudioSource; }
 
     /// Takes up the "Sounds" and "Music" settings in the next frame.
     void OnSettingsChanged();
