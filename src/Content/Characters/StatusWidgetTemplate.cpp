@@ -21,7 +21,7 @@ CharacterStatusWidget& StatusWidgetTemplate(SceneObject& root) {
             &Kit::Label(order, "", Kit::At(Anchor::BOTTOM_RIGHT, -6, 12, 48, 48), Style::BOLD.Sized(36)),
         // Small and just over the head, so that miners at work a point apart, or before their mine, clear each other's
         // rings and the mine's badge.
-        .workProgressBar = &Kit::RadialBar(widget, Kit::At(0, -8, 60, 60)),
+        .workProgressBar = &Kit::RadialBar(widget, Kit::At(0, -10, 54, 54)),
         .sellerProductView = &product.Object(),
         .sellerProductIcon = &Kit::Icon(product, "", icon),
         .productConfig = &ProductInfo(),
