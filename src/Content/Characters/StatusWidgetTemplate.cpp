@@ -19,8 +19,9 @@ CharacterStatusWidget& StatusWidgetTemplate(SceneObject& root) {
         .customerRequestProductIcon = &Kit::Icon(order, "", icon),
         .customerRequestProductCount =
             &Kit::Label(order, "", Kit::At(Anchor::BOTTOM_RIGHT, -6, 12, 48, 48), Style::BOLD.Sized(36)),
-        // As large as the bubbles, so that it covers the product's while a seller puts it down.
-        .workProgressBar = &Kit::RadialBar(widget, Kit::At(0, 34, 88, 88)),
+        // Small and just over the head, so that miners at work a point apart, or before their mine, clear each other's
+        // rings and the mine's badge.
+        .workProgressBar = &Kit::RadialBar(widget, Kit::At(0, -10, 54, 54)),
         .sellerProductView = &product.Object(),
         .sellerProductIcon = &Kit::Icon(product, "", icon),
         .productConfig = &ProductInfo(),

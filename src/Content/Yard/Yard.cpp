@@ -32,7 +32,7 @@ namespace fenceline {
 
 namespace {
 
-constexpr float MINE_RADIUS = 1.7f;
+constexpr float MINE_RADIUS = 1.9f; ///< Wide enough for two miners side by side to keep their rings apart.
 constexpr float MINE_OBSTACLE_RADIUS = 0.95f;
 constexpr float STATION_OFFSET = 1.08f; ///< Of a machine and its table, either side of their zone's centre.
 constexpr float PLACE_WIDTH = 1.5f;     ///< Of one place at the counter.

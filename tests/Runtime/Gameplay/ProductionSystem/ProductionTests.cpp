@@ -22,6 +22,8 @@
 #include "Runtime/Services/Spawner/IItemGenerator.h"
 #include "Runtime/Util/Extensions/Vector3Extensions.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 namespace fenceline {
@@ -137,15 +139,69 @@ TEST_F(ProductionTest, MinersNeverShareAWorkPoint) {
         points.push_back(point);
     }
     EXPECT_EQ(points.back(), Mine(0).MyPosition()) << "there are only thirteen";
-    // The first two work beside the heap, where their rings cover neither its badge, the row in front nor each other.
-    const float radius = Mine(0).MineRadius();
-    for (const Vector3& point : {points[0], points[1]})
-        EXPECT_GT(std::abs(point.x - Mine(0).MyPosition().x), 0.9f * radius);
-    EXPECT_GT(glm::distance(points[0], points[1]), radius);
     EXPECT_EQ(Mine(0).GetNearFreePoint(*miners[3]), points[3]);
 
     Mine(0).ReleaseNearFreePoint(*miners[3]);
     EXPECT_EQ(Mine(0).GetNearFreePoint(*miners.back()), points[3]);
+}
+
+TEST_F(ProductionTest, AMinerTakesTheFreeWorkPointNearestToIt) {
+    constexpr int POINTS = 13;
+    constexpr int NONE = -1; ///< The mine's own position, with nothing reserved.
+    struct Case {
+        std::string_view name;
+        std::set<int> held; ///< The others were held and have been released.
+        /// Where each asker stands in turn: outside the ring, by the number of a point, fractions between two.
+        std::vector<float> askers;
+        std::vector<int> taken;
+    };
+    const std::set<int> all{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const std::vector<Case> cases{
+        {"before the first point", {}, {0}, {0}},
+        {"before a point at the side", {}, {4}, {4}},
+        {"before a point at the back", {}, {7}, {7}},
+        {"between two, the nearer", {}, {9.4f}, {9}},
+        {"a held point passed over for the next nearest", {6}, {6.2f}, {7}},
+        {"held neighbours don't matter", {2, 4}, {3}, {3}},
+        {"a released point goes back to the nearest asker", {0, 1, 2, 4, 5, 6, 7, 11, 12}, {3.1f, 9.2f}, {3, 9}},
+        {"the only free point goes to whoever asks", {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12}, {11, 5}, {5, NONE}},
+        {"none free", all, {2}, {NONE}},
+    };
+
+    saved.ProductionData.Miner.Miners = POINTS + 2;
+    StartSaved();
+    const std::vector<Miner*> miners = FindAll<Miner>();
+    ResourceSourceBase& mine = Mine(0);
+    const auto point = [&](int number) {
+        return number == NONE
+                   ? mine.MyPosition()
+                   : mine.Object().GetChild(fmt::format("WORK_POINT_{}", number + 1)).GetTransform().Position();
+    };
+    const auto standOutside = [&](Miner& miner, float number) {
+        const float angle = 2 * PI * number / POINTS;
+        miner.GetTransform().SetPosition(mine.MyPosition() +
+                                         Vector3{std::sin(angle), 0, std::cos(angle)} * 1.3f * mine.MineRadius());
+    };
+
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        for (Miner* miner : miners)
+            mine.ReleaseNearFreePoint(*miner);
+        // Every point is taken, whoever takes which, and then the free ones are let go.
+        for (int number = 0; number < POINTS; ++number) {
+            Miner& holder = *miners[number];
+            standOutside(holder, static_cast<float>(number));
+            const Vector3 held = mine.GetNearFreePoint(holder);
+            for (int other = 0; other < POINTS; ++other)
+                if (point(other) == held && !test.held.contains(other))
+                    mine.ReleaseNearFreePoint(holder);
+        }
+        for (std::size_t i = 0; i < test.askers.size(); ++i) {
+            Miner& asker = *miners.at(POINTS + i);
+            standOutside(asker, test.askers[i]);
+            EXPECT_EQ(mine.GetNearFreePoint(asker), point(test.taken[i])) << "asker " << i;
+        }
+    }
 }
 
 TEST_F(ProductionTest, TheOilPuddleFollowsTheWork) {

@@ -27,8 +27,8 @@ public:
     /// One blow of the miner's tool.
     virtual void MineInteract(IMiner& miner) = 0;
 
-    /// Reserves a free work point, the nearest of those beside the mine and apart from other miners' if any is left,
-    /// unless the miner holds one. With none free it is the mine's own position.
+    /// The work point that the miner holds, or else reserves the free one nearest to it. With none free it is the
+    /// mine's own position, and nothing is reserved.
     virtual Vector3 GetNearFreePoint(IMiner& miner) = 0;
     virtual void ReleaseNearFreePoint(IMiner& miner) = 0;
 };

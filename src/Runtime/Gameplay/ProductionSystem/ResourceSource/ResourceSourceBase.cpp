@@ -11,8 +11,7 @@
 #include "Runtime/Util/GameStatsCalculator.h"
 #include "Runtime/Util/MathUtility.h"
 
-#include <ranges>
-#include <tuple>
+#include <limits>
 
 namespace fenceline {
 
@@ -51,39 +50,19 @@ void ResourceSourceBase::Init(IObjectResolver& resolver, const MineData& data) {
 
 MineData ResourceSourceBase::GetStateData() const { return {.Level = CurrentLevel(), .IsOpened = IsOpened()}; }
 
-bool ResourceSourceBase::IsBeside(int point) const {
-    constexpr float ACROSS = 0.9f; ///< Of the radius: two points on either side.
-    return std::abs(_workPoints[point].place->Position().x - MyPosition().x) >= ACROSS * MineRadius();
-}
-
-bool ResourceSourceBase::IsApart(int point) const {
-    const auto isHeld = [&](int offset) { return _workPoints[(point + offset) % WORK_POINT_COUNT].holder != nullptr; };
-    return !isHeld(1) && !isHeld(WORK_POINT_COUNT - 1);
-}
-
 Vector3 ResourceSourceBase::GetNearFreePoint(IMiner& miner) {
     if (const auto held = std::ranges::find(_workPoints, &miner, &WorkPoint::holder); held != _workPoints.end())
         return held->place->Position();
 
-    // The camera looks down the yard, so a miner at work beside the heap holds its ring up clear of the mine's badge
-    // and of the row in front, and one point apart from the next miner clear of that one's ring. Of those, the side
-    // toward the middle of the yard keeps it on a narrow screen, and the rear keeps it low.
-    const auto rank = [&](int point) {
-        const Vector3 place = _workPoints[point].place->Position();
-        const float distance = SqrLength(place - miner.MyPosition());
-        if (_workPoints[point].holder)
-            return std::tuple{3, true, true, 0.0f};
-        if (!IsApart(point))
-            return std::tuple{2, false, false, distance};
-        if (!IsBeside(point))
-            return std::tuple{1, false, false, distance};
-        return std::tuple{0, std::abs(place.x) > std::abs(MyPosition().x) + 0.01f, place.z > MyPosition().z, distance};
-    };
-    WorkPoint& nearest = _workPoints[*std::ranges::min_element(std::views::iota(0, WORK_POINT_COUNT), {}, rank)];
-    if (nearest.holder)
+    // Of equally near points, the first in the ring.
+    const auto nearest = std::ranges::min_element(_workPoints, {}, [&](const WorkPoint& point) {
+        return point.holder ? std::numeric_limits<float>::infinity()
+                            : SqrLength(point.place->Position() - miner.MyPosition());
+    });
+    if (nearest->holder)
         return MyPosition();
-    nearest.holder = &miner;
-    return nearest.place->Position();
+    nearest->holder = &miner;
+    return nearest->place->Position();
 }
 
 void ResourceSourceBase::ReleaseNearFreePoint(IMiner& miner) {

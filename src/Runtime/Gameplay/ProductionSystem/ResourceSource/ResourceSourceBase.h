@@ -79,9 +79,6 @@ private:
     void ActiveZoneMainView() final;
     void SetLevel(int nextLevel) final;
 
-    /// Of the work points, by number.
-    bool IsBeside(int point) const;
-    bool IsApart(int point) const;
     const ResourceSourceInfoConfig::Stats& Info() const;
     const ResourceSourceStatsConfig::Stats& Stats() const;
 
