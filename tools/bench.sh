@@ -43,7 +43,7 @@ bench_horde() {
     few=$(horde 200)
     many=$(horde 1000)
     row "200 zombies, no drawing: mean frame" "$few" 1.7 ms
-    row "1000 zombies ($many ms) against 200" "$(jq -n "$many / $few")" 6.5 x
+    row "1000 zombies ($many ms) against 200" "$(jq -n "$many / $few")" 6 x
 }
 
 bench_drawing() {

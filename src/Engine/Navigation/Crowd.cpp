@@ -137,29 +137,47 @@ Crowd::Pressure Crowd::PressureOn(const Walker& walker) const {
         return pressure;
     const float lookAhead = !walker.IsWalking() ? 0 : quality == AvoidanceQuality::Low ? 0.3f : 0.8f;
     const float reach = walker.radius + _largestRadius + lookAhead;
-    const glm::ivec2 first = CellAt(walker.position - reach);
-    const glm::ivec2 last = CellAt(walker.position + reach);
+    const glm::ivec2 middle = CellAt(walker.position);
     const int self = static_cast<int>(&walker - _walkers.data());
+
+    Neighbours nearest;
     // The occupants of the cells from `begin` to `end` of one row, which lie together.
-    const auto feelBlock = [&](int begin, int end) {
+    const auto searchBlock = [&](int begin, int end) {
         for (int i = _cellStart[begin]; i < _cellStart[end + 1]; ++i) {
             const Occupant& other = _occupants[i];
             const float range = walker.radius + other.radius + lookAhead;
-            if (SqrLength(other.position - walker.position) < range * range && other.walker != self)
-                Feel(walker, _walkers[other.walker], lookAhead, pressure);
+            const float sqrDistance = SqrLength(other.position - walker.position);
+            const bool isInRange = sqrDistance < range * range && other.walker != self;
+            nearest.Offer(isInRange ? Neighbours::KeyOf(sqrDistance, other.walker) : Neighbours::NONE);
         }
     };
-    for (int z = first.y; z <= last.y; ++z) {
+    // Once there are enough, the search narrows to the farthest of them. False when the row lies beyond.
+    const auto searchRow = [&](int z) {
+        const float bound = nearest.IsFull() ? std::sqrt(nearest.Farthest()) : reach;
+        const glm::ivec2 first = CellAt(walker.position - bound);
+        const glm::ivec2 last = CellAt(walker.position + bound);
+        if (z < first.y || z > last.y)
+            return false;
         const int from = CellIndex({first.x, z});
         const int to = CellIndex({last.x, z});
         if (from <= to) {
-            feelBlock(from, to);
+            searchBlock(from, to);
         } else { // The span wraps round the grid's edge.
             const int rowStart = CellIndex({0, z});
-            feelBlock(from, rowStart + GRID_SIDE - 1);
-            feelBlock(rowStart, to);
+            searchBlock(from, rowStart + GRID_SIDE - 1);
+            searchBlock(rowStart, to);
         }
+        return true;
+    };
+    // Rows go outward from the walker's own, so that in a packed crowd the nearest soon narrow the search.
+    for (int offset = 0;; ++offset) {
+        const bool isBelowInReach = searchRow(middle.y - offset);
+        const bool isAboveInReach = offset > 0 && searchRow(middle.y + offset);
+        if (!isBelowInReach && !isAboveInReach)
+            break;
     }
+    for (int i = 0; i < nearest.Count(); ++i)
+        Feel(walker, _walkers[nearest.Walker(i)], lookAhead, pressure);
     return pressure;
 }
 

@@ -3,6 +3,8 @@
 #include "Engine/Navigation/WalkableMesh.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 
 namespace fenceline {
 
@@ -45,6 +47,42 @@ private:
         Vector2 position;
         float radius;
         int walker;
+    };
+
+    /// A walker steers by this many of its nearest neighbours at most. More would cost more in a packed crowd, where
+    /// those beyond are screened by the nearer ones anyway.
+    static constexpr int NEIGHBOURS = 6;
+
+    /// The nearest neighbours offered so far, nearest first. Of two at the same distance the one earlier in the list is
+    /// the nearer, so that the choice never hangs on memory.
+    class Neighbours {
+    public:
+        /// A squared distance, which is never negative and so orders as its bits do, above the walker's number.
+        using Key = std::uint64_t;
+        static constexpr Key NONE = ~Key{0};
+
+        static Key KeyOf(float sqrDistance, int walker) {
+            return Key{std::bit_cast<std::uint32_t>(sqrDistance)} << 32 | static_cast<std::uint32_t>(walker);
+        }
+
+        /// `NONE` changes nothing, so that a search can offer everyone it looks at without a branch.
+        void Offer(Key key) {
+            for (int i = NEIGHBOURS - 1; i > 0; --i)
+                _nearest[i] = std::max(_nearest[i - 1], std::min(_nearest[i], key));
+            _nearest[0] = std::min(_nearest[0], key);
+        }
+        bool IsFull() const { return _nearest.back() != NONE; }
+        /// The squared distance of the last, once it is full.
+        float Farthest() const { return std::bit_cast<float>(static_cast<std::uint32_t>(_nearest.back() >> 32)); }
+        int Count() const { return static_cast<int>(std::ranges::find(_nearest, NONE) - _nearest.begin()); }
+        int Walker(int i) const { return static_cast<int>(_nearest[i] & 0xffffffff); }
+
+    private:
+        std::array<Key, NEIGHBOURS> _nearest = [] {
+            std::array<Key, NEIGHBOURS> none;
+            none.fill(NONE);
+            return none;
+        }();
     };
 
     /// What its neighbours do to a walker.

@@ -144,6 +144,39 @@ TEST_F(Navigation, EveryGoalInAClutteredYardIsReached) {
     }
 }
 
+TEST_F(Navigation, AnAgentInAPackedRingIsPushedOnlyByItsSixNearest) {
+    LayGround();
+    // Six press evenly into the one in the middle, and two more, a little farther off, press from one side.
+    std::vector<Vector3> ring;
+    const auto around = [&](float degrees, float distance) {
+        ring.push_back(Vector3{std::cos(glm::radians(degrees)), 0, std::sin(glm::radians(degrees))} * distance);
+    };
+    for (int i = 0; i < 6; ++i)
+        around(60.0f * i, 0.5f);
+    around(30, 0.55f);
+    around(90, 0.55f);
+
+    const std::array<std::array<int, 8>, 4> orders{{
+        {0, 1, 2, 3, 4, 5, 6, 7},
+        {6, 7, 0, 1, 2, 3, 4, 5},
+        {7, 5, 3, 1, 6, 4, 2, 0},
+        {2, 6, 4, 0, 7, 1, 5, 3},
+    }};
+    std::vector<std::pair<NavAgent*, Vector3>> middles;
+    for (int trial = 0; trial < static_cast<int>(orders.size()); ++trial) {
+        const Vector3 middle{0, 0, 10.0f * trial - 15};
+        if (trial % 2)
+            middles.emplace_back(&Send(middle, middle), middle);
+        for (const int i : orders[trial])
+            Send(middle + ring[i], middle + ring[i]);
+        if (trial % 2 == 0)
+            middles.emplace_back(&Send(middle, middle), middle);
+    }
+    Step();
+    for (const auto& [agent, start] : middles)
+        EXPECT_LT(glm::distance(Where(*agent), start), 1e-3f) << start.z;
+}
+
 TEST_F(Navigation, AHordeSpreadsOutBeforeAWallInsteadOfPilingUp) {
     LayGround({{{}, {25, 1, 0.2f}}});
     std::vector<NavAgent*> horde;
