@@ -267,9 +267,15 @@ TEST_P(Coverage, NoPanelCoversADefenderOrAZoneToBuyAtTheFirstView) {
         StartAt(location);
         const std::vector<Seen> panels = HudPanels(Get<IGameplayScreen>());
 
-        std::vector<Seen> seen;
-        for (const IAttackPoint* point : GetInLocation<IMapController>().AttackPoints())
-            seen.push_back({"a defender", SurvivorAt(point->MyPosition()), point->MyPosition()});
+        // The defenders come along the fence from either end to their places, so the row is kept clear from side
+        // to side of the screen.
+        const std::vector<IAttackPoint*>& places = GetInLocation<IMapController>().AttackPoints();
+        ASSERT_FALSE(places.empty());
+        std::vector<Seen> seen{{"the defenders' row", SurvivorAt(places[0]->MyPosition())}};
+        for (const IAttackPoint* place : places)
+            seen[0].rect = Union(seen[0].rect, SurvivorAt(place->MyPosition()));
+        seen[0].rect.min.x = 0;
+        seen[0].rect.max.x = Screen::Get().Size().x;
         auto& layers = Get<ITutorGameplayScreen>();
         for (Transform* layer : {&layers.WidgetLayer_0(), &layers.WidgetLayer_1(), &layers.WidgetLayer_2()})
             for (const Transform* widget : layer->Children()) {
@@ -279,7 +285,7 @@ TEST_P(Coverage, NoPanelCoversADefenderOrAZoneToBuyAtTheFirstView) {
                     seen.push_back({name, std::accumulate(rects.begin(), rects.end(), rects[0], Union),
                                     widget->Object().GetComponent<BaseWidget>().TargetPoint()});
             }
-        ASSERT_GT(seen.size(), GetInLocation<IMapController>().AttackPoints().size());
+        ASSERT_GT(seen.size(), 1U);
 
         // What lies off a tall phone's sides, or with its middle under a row, is further along the yard than the view.
         const Rect view = BetweenTheRows(panels);
