@@ -4,7 +4,9 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
+#include "Runtime/Gameplay/BattleField/Targeting/IAttackPoint.h"
 #include "Runtime/Gameplay/Fortifications/IFence.h"
+#include "Runtime/Gameplay/Map/IMapController.h"
 #include "Runtime/Gameplay/ProductionSystem/ResourceSource/ResourceSourceBase.h"
 #include "Runtime/Gameplay/Store/Tables/CraftProductTable.h"
 #include "Runtime/Gameplay/Store/Zones/ProductZone.h"
@@ -217,6 +219,116 @@ TEST_P(Coverage, TheSkillsAreInSightAtTheFirstViewOfEveryLocation) {
         EXPECT_GT(column.Object().GetComponent<CanvasGroup>().Alpha(), 0) << "location " << location;
         EXPECT_LE(rect.WorldRect().max.y, Screen::Get().SafeArea().max.y) << "location " << location;
     }
+}
+
+// The HUD against what the first view of a location shows: the fence's defenders and the zones to buy first.
+
+/// Each drawn image of the HUD's fixed panels, by the panel's name.
+std::vector<Seen> HudPanels(const IGameplayScreen& screen) {
+    std::vector<Seen> panels;
+    const SceneObject& root = screen.WindowsRoot().Parent()->Object().GetChild("Panels");
+    for (const Transform* panel : root.GetTransform().Children())
+        for (const Rect& rect : DrawnRects(panel->Object()))
+            panels.push_back({panel->Object().Name(), rect});
+    return panels;
+}
+
+/// The band between the top and bottom rows, as drawn, the skill column aside.
+Rect BetweenTheRows(const std::vector<Seen>& panels) {
+    const Vector2 screen = Screen::Get().Size();
+    Rect between{{0, 0}, screen};
+    for (const Seen& panel : panels)
+        if (panel.name == "Skills")
+            continue;
+        else if (panel.rect.Center().y > screen.y / 2)
+            between.max.y = std::min(between.max.y, panel.rect.min.y);
+        else
+            between.min.y = std::max(between.min.y, panel.rect.max.y);
+    return between;
+}
+
+/// Where a survivor standing at that point is drawn, from the feet to the top of the hair.
+Rect SurvivorAt(const Vector3& feet) {
+    const Camera& camera = Camera::Main();
+    const Vector3 side = camera.GetTransform().Right() * 0.5f;
+    const Vector2 low{camera.WorldToScreen(feet - side)};
+    const Vector2 high{camera.WorldToScreen(feet + side + Vector3{0, 2.1f, 0})};
+    return {glm::min(low, high), glm::max(low, high)};
+}
+
+bool Contains(const Rect& rect, Vector2 point) {
+    return rect.min.x <= point.x && point.x <= rect.max.x && rect.min.y <= point.y && point.y <= rect.max.y;
+}
+
+TEST_P(Coverage, NoPanelCoversADefenderOrAZoneToBuyAtTheFirstView) {
+    const int locations = static_cast<int>(LoadMainConfig().Level.LocationCount());
+    for (int location = 0; location < locations; ++location) {
+        SCOPED_TRACE(fmt::format("location {}", location));
+        StartAt(location);
+        const std::vector<Seen> panels = HudPanels(Get<IGameplayScreen>());
+
+        // The defenders come along the fence from either end to their places, so the row is kept clear from side
+        // to side of the screen.
+        const std::vector<IAttackPoint*>& places = GetInLocation<IMapController>().AttackPoints();
+        ASSERT_FALSE(places.empty());
+        std::vector<Seen> seen{{"the defenders' row", SurvivorAt(places[0]->MyPosition())}};
+        for (const IAttackPoint* place : places)
+            seen[0].rect = Union(seen[0].rect, SurvivorAt(place->MyPosition()));
+        seen[0].rect.min.x = 0;
+        seen[0].rect.max.x = Screen::Get().Size().x;
+        auto& layers = Get<ITutorGameplayScreen>();
+        for (Transform* layer : {&layers.WidgetLayer_0(), &layers.WidgetLayer_1(), &layers.WidgetLayer_2()})
+            for (const Transform* widget : layer->Children()) {
+                const std::string& name = widget->Object().Name();
+                const std::vector<Rect> rects = DrawnRects(widget->Object());
+                if ((name == "ZoneLock" || name == "MineLock") && !rects.empty())
+                    seen.push_back({name, std::accumulate(rects.begin(), rects.end(), rects[0], Union),
+                                    widget->Object().GetComponent<BaseWidget>().TargetPoint()});
+            }
+        ASSERT_GT(seen.size(), 1U);
+
+        // What lies off a tall phone's sides, or with its middle under a row, is further along the yard than the view.
+        const Rect view = BetweenTheRows(panels);
+        for (const Seen& thing : seen)
+            if (Contains(view, thing.rect.Center()))
+                for (const Seen& panel : panels)
+                    EXPECT_FALSE(Overlap(thing.rect, panel.rect)) << thing.Named() << " under " << panel.name;
+    }
+}
+
+// A location's first seconds show its name over the battlefield, where the skills stand ready.
+TEST_P(Coverage, TheTitleCardLeavesTheSkillsInSight) {
+    const int locations = static_cast<int>(LoadMainConfig().Level.LocationCount());
+    for (int location = 0; location < locations; ++location) {
+        StartAt(location);
+        const SceneObject& screen = Get<IGameplayScreen>().WindowsRoot().Parent()->Object();
+        const SceneObject& card = screen.GetChild("TitleCard").GetChild("Card");
+        const std::vector<Rect> skills = DrawnRects(screen.GetChild("Panels").GetChild("Skills"));
+        ASSERT_FALSE(skills.empty());
+        for (const Image* part : card.FindAllInChildren<Image>()) // Faded out by now, but in its place.
+            for (const Rect& skill : skills)
+                EXPECT_FALSE(Overlap(RectTransform::Of(part->Object()).WorldRect(), skill))
+                    << "location " << location << ": " << part->Object().Name() << " over a skill";
+    }
+}
+
+class HudSize : public GameTest {
+protected:
+    HudSize() { KeepThePeace(); }
+
+    /// How much of the screen's height the top and bottom rows take together.
+    float RowsShareAt(glm::ivec2 size) {
+        options.size = size;
+        StartAt(0);
+        return 1 - BetweenTheRows(HudPanels(Get<IGameplayScreen>())).Size().y / Screen::Get().Size().y;
+    }
+};
+
+// A tablet's screen is shorter for its width than a phone's, and the HUD leaves it as much of the battle.
+TEST_F(HudSize, TheRowsTakeNoMoreOfATabletsHeightThanOfAPhones) {
+    const float phone = RowsShareAt({540, 960});
+    EXPECT_GT(phone, 0.1f);
+    EXPECT_LE(RowsShareAt({768, 1024}), phone + 0.005f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, Coverage,

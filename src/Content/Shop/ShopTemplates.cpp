@@ -38,13 +38,15 @@ SceneObject& AddSoldOutMessage(RectTransform& shelf) {
     return message.Object();
 }
 
-/// It grows with the screen. The shortest still shows five rows, and leaves the coin counter in sight.
+/// It grows with the screen, between the coin counter and the bottom row, which both stay in sight.
 UpgradeMenuViewController& WindowTemplate(SceneObject& root) {
     RectTransform& window = Root(root, "ShopWindow", Placement::Fill());
     root.AddComponent<CanvasGroup>();
     Image& background = Wash(window, "Background", Theme::DIM.WithAlpha(0.45f));
 
-    RectTransform& panel = Panel(window, {{0.5f, 0.05f}, {0.5f, 0.84f}, Anchor::CENTER, {}, {1016, 0}}).GetRect();
+    const float BOTTOM = HudLayout::BOTTOM_ROW_HEIGHT;
+    RectTransform& panel =
+        Panel(window, {{0.5f, 0}, {0.5f, 0.85f}, Anchor::CENTER, {0, BOTTOM / 2}, {1016, -BOTTOM}}).GetRect();
     RectTransform& shelf = Backing(panel, Placement::Fill({32, 96, 32, 44}), Face::INSET).GetRect();
     RectTransform& list = shelf.AddChild("List", Placement::Fill({0, 10, 0, 6}));
     RectTransform& rows = list.AddChild("Rows", Placement::Band(1, 0));
@@ -67,15 +69,15 @@ UpgradeMenuViewController& WindowTemplate(SceneObject& root) {
 
 SpeedUpButton& AddSpeedUpButton(RectTransform& panels) {
     RectTransform& button = panels.AddChild("SpeedUpButton", HudLayout::SPEED_UP);
-    RectTransform& dial = Icon(button, "ui/disc", At(0, 24, 128, 128), Theme::INK).GetRect();
+    RectTransform& dial = Icon(button, "ui/disc", At(0, 20, 100, 100), Theme::INK).GetRect();
     const Placement ring = Placement::Fill(Edges::All(6));
     Icon(dial, "ui/ring", ring, Theme::SLATE);
     Image& charge =
         dial.AddChild("Charge", ring)
             .Object()
             .AddComponent<Image>({.sprite = Art("ui/ring"), .color = Theme::GREEN, .fill = ImageFill::Radial});
-    Icon(dial, "lightning", At(0, 0, 84, 84));
-    RectTransform& tag = Backing(button, At(Anchor::TOP_LEFT, 22, -6, 112, 56), Face::PLATE).GetRect();
+    Icon(dial, "lightning", At(0, 0, 66, 66));
+    RectTransform& tag = Backing(button, At(Anchor::TOP_RIGHT, -34, -10, 112, 56), Face::PLATE).GetRect();
 
     UIButton::Authored face = ButtonFace(button, Face::PURPLE);
     face.type = UIButton::ButtonType::GREEN_TO_GRAY;
@@ -85,7 +87,7 @@ SpeedUpButton& AddSpeedUpButton(RectTransform& panels) {
         .root = &dial.GetTransform(),
         .popupPoint = &button.AddChild("PopupPoint", At(Anchor::TOP_LEFT, -80, 30, 0, 0)).GetTransform(),
         .scale = &charge,
-        .title = &Label(button, "", At(0, -58, 168, 52), Style::BOLD.Sized(32)),
+        .title = &Label(button, "", At(0, -46, 150, 44), Style::BOLD.Sized(32)),
         .durationBoostTime = &Label(tag, "", Placement::Fill({6, 0, 6, 2}), Style::BOLD.Sized(36)),
     });
 }

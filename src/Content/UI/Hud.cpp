@@ -34,7 +34,7 @@
 #include "Runtime/Gameplay/UI/Reward/CurrencyItemUI.h"
 #include "Runtime/Gameplay/UI/Reward/RewardAnimationProvider.h"
 #include "Runtime/Gameplay/UI/Reward/UIRewardTarget.h"
-#include "Runtime/Gameplay/UI/Util/SafeAreaTopResizer.h"
+#include "Runtime/Gameplay/UI/Util/HudScaler.h"
 #include "Runtime/Gameplay/UI/Util/ShortScreenScaler.h"
 #include "Runtime/Gameplay/UI/Widget/AlertWidget.h"
 #include "Runtime/Gameplay/UI/Windows/BattleResultWindows.h"
@@ -70,10 +70,11 @@ BattleFieldStateViewPanel& AddBattlePanel(RectTransform& panels) {
 
 HudButton& AddShopButton(RectTransform& panels) {
     RectTransform& rect = panels.AddChild("ShopButton", HudLayout::SHOP);
-    Icon(rect, "shop", At(0, 26, 124, 124));
-    Label(rect, "SHOP", At(0, -52, 176, 64), Style::TITLE.Sized(46));
+    Icon(rect, "shop", At(0, 22, 96, 96));
+    Label(rect, "SHOP", At(0, -42, 150, 48), Style::TITLE.Sized(42));
     const HudButton::Authored face = HudButtonFace(rect, Face::ORANGE);
     face.availableUpgradesCounter->SetText("!");
+    RectTransform::Of(*face.availableUpgradesCounterAlertGO).Place(At(Anchor::TOP_LEFT, 18, -16, 76, 76));
     return rect.Object().AddComponent<HudButton>(face);
 }
 
@@ -87,10 +88,12 @@ HudButtonsController& AddHudButtons(RectTransform& panels) {
 
 ShowLevelInfoPanel& AddTitleCard(RectTransform& screen) {
     RectTransform& holder = screen.AddChild("TitleCard");
+    holder.Object().AddComponent<HudScaler>();
     Image& blocker = Wash(holder, "Blocker", CLEAR);
     blocker.SetRaycastTarget(true);
 
-    RectTransform& card = holder.AddChild("Card", At({0.5f, 0.68f}, 0, 0, 1000, 340));
+    // Under the battlefield, where the skills stand ready from the first moment.
+    RectTransform& card = holder.AddChild("Card", At({0.5f, 0.46f}, 0, 0, 1000, 340));
     RectTransform& note = Backing(card, At(0, -48, 780, 230), Face::PANEL).GetRect();
     return holder.Object().AddComponent<ShowLevelInfoPanel>({
         .levelName = &Ribbon(card, "", At(0, 76, 1000, 180), Face::GOLD_RIBBON),
@@ -111,7 +114,7 @@ void AddGameplayScreen(RectTransform& canvas) {
         layer->Object().AddComponent<ShortScreenScaler>();
 
     RectTransform& panels = screen.AddChild("Panels");
-    panels.Object().AddComponent<SafeAreaTopResizer>({.rootCanvas = &canvas.GetTransform()});
+    panels.Object().AddComponent<HudScaler>(HudScaler::Authored{.isBelowNotch = true});
     parts.battleFieldStateView = &AddBattlePanel(panels);
     parts.skillViewController = &AddSkillColumn(panels);
     parts.questViewController = &AddQuestCard(panels);
@@ -127,8 +130,12 @@ void AddGameplayScreen(RectTransform& canvas) {
     fieldPopups.SetSiblingIndex(panels.GetTransform().SiblingIndex());
     parts.rewardAnimationProvider = &screen.AddChild("Rewards").Object().AddComponent<RewardAnimationProvider>();
     screen.AddChild("Popups").Object().AddComponent<PopupManager>({.worldLayer = &fieldPopups});
-    parts.upgradePanel = &AddTabbedUpgradePanel(screen);
-    parts.windowRoot = &screen.AddChild("Windows").GetTransform();
+    RectTransform& shop = screen.AddChild("Shop");
+    shop.Object().AddComponent<HudScaler>();
+    parts.upgradePanel = &AddTabbedUpgradePanel(shop);
+    RectTransform& windows = screen.AddChild("Windows");
+    windows.Object().AddComponent<HudScaler>();
+    parts.windowRoot = &windows.GetTransform();
     parts.uiEffectsLayer = &screen.AddChild("Effects").GetTransform();
     AddSettingsPanel(screen, settingsButton);
     parts.levelInfoPanel = &AddTitleCard(screen);

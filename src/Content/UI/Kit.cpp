@@ -151,7 +151,7 @@ UIButton& IconButton(RectTransform& parent, std::string name, std::string_view i
 }
 
 UIButton& CloseButton(RectTransform& panel) {
-    return IconButton(panel, "CloseButton", "close", At(Anchor::TOP_RIGHT, -36, -30, 116, 116), Face::RED);
+    return IconButton(panel, "CloseButton", "close", At(Anchor::TOP_RIGHT, -36, -30, 148, 148), Face::RED);
 }
 
 Priced PriceButton(RectTransform& parent, std::string name, const Placement& placement, bool repeats,
@@ -172,7 +172,7 @@ Offer OfferRow(SceneObject& root, std::string name) {
     RectTransform& frame =
         Backing(row, At(Anchor::LEFT, 94, 3, 144, 138), Face::ROUNDED, Color::Hex(0xcfe9ff)).GetRect();
     return {row, Icon(frame, "", Placement::Fill(Edges::All(5))),
-            PriceButton(row, "BuyButton", At(Anchor::RIGHT, -136, 2, 232, 124))};
+            PriceButton(row, "BuyButton", At(Anchor::RIGHT, -136, 2, 232, 148))};
 }
 
 HudButton::Authored HudButtonFace(RectTransform& rect, std::string_view face) {

@@ -30,10 +30,10 @@ QuestViewItem& QuestCardTemplate(SceneObject& root) {
         .SetLocalRotation(AngleAxis(-20, FORWARD));
 
     return root.AddComponent<QuestViewItem>({
-        .title = &Label(working, "", At(52, 36, 396, 56), Style::PLAIN.Sized(36)),
-        .rewardTitle = &Label(completed, "", At(0, 42, 500, 48), Style::PLAIN.Sized(34)),
-        .reward = &Label(completed, "", At(0, -16, 500, 70), Style::BOLD.Sized(50)),
-        .progress = &ProgressBar(working, At(52, -22, 396, 52), Theme::GOLD),
+        .title = &Label(working, "", At(52, 32, 396, 52), Style::PLAIN.Sized(36)),
+        .rewardTitle = &Label(completed, "", At(0, 36, 500, 44), Style::PLAIN.Sized(34)),
+        .reward = &Label(completed, "", At(0, -18, 500, 62), Style::BOLD.Sized(50)),
+        .progress = &ProgressBar(working, At(52, -20, 396, 48), Theme::GOLD),
         .workView = &working.Object(),
         .completedView = &completed.Object(),
         .glare = &glare,

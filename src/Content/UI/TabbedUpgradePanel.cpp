@@ -17,7 +17,8 @@ using namespace Kit;
 namespace {
 
 TabUIButton& AddTab(RectTransform& panel, float x) {
-    RectTransform& tab = panel.AddChild("Tab", At(Anchor::TOP, x, -14, 310, 130));
+    RectTransform& tab =
+        panel.AddChild("Tab", At(Anchor::TOP, x, -14, 310, 168)); // 110 tall, as a short screen draws it
     RectTransform& selected = tab.AddChild("Selected");
     RectTransform& unselected = tab.AddChild("Unselected", Placement::Fill({20, 10, 20, 10}));
     TabUIButton::Authored parts{
@@ -37,7 +38,7 @@ void StackChildren(RectTransform& column, float gap) {
 
 /// The pages share one scrolling list, in which only the open one takes up room.
 RectTransform& AddPageList(RectTransform& panel) {
-    RectTransform& shelf = Backing(panel, Placement::Fill({32, 96, 32, 44}), Face::INSET).GetRect();
+    RectTransform& shelf = Backing(panel, Placement::Fill({32, 116, 32, 44}), Face::INSET).GetRect();
     RectTransform& list = shelf.AddChild("List", Placement::Fill({0, 10, 0, 6}));
     RectTransform& pages = list.AddChild("Pages", Placement::Band(1, 0));
     StackChildren(pages, 0);
@@ -55,7 +56,7 @@ Submenu& AddPage(RectTransform& pages) {
 } // namespace
 
 UpgradeViewController& AddTabbedUpgradePanel(RectTransform& screen) {
-    RectTransform& panel = Panel(screen, Placement::At(Anchor::BOTTOM, {1016, 760}, {0, 260})).GetRect();
+    RectTransform& panel = Panel(screen, Placement::At(Anchor::BOTTOM, {1016, 780}, {0, 260})).GetRect();
     panel.Object().SetName("TabbedUpgradePanel");
     panel.Object().SetActive(false);
     RectTransform& pages = AddPageList(panel);

@@ -5,16 +5,14 @@
 #include "Runtime/Gameplay/Fortifications/IEvilSource.h"
 #include "Runtime/Gameplay/Fortifications/IFence.h"
 #include "Runtime/Gameplay/UI/Elements/UIFastAndSlowProgressBar.h"
-#include "Runtime/Util/Extensions/SumExtensions.h"
 
 namespace fenceline {
 namespace {
 
-std::string Abbreviate(float hp) { return SumExtensions::GetPriceCoinsWithoutCoinIcon(RoundToInt(std::trunc(hp))); }
-
+/// Written as the fence's own bar writes it, so that the two read alike.
 void SetBarValue(UIFastAndSlowProgressBar& bar, const HealthChange& hp) {
     bar.SetProgress(hp.previous / hp.max, hp.current / hp.max);
-    bar.SetBarTextValue(fmt::format("{}/{}", Abbreviate(hp.current), Abbreviate(hp.max)));
+    bar.SetBarTextValue(fmt::format("{}/{}", RoundToInt(hp.current), RoundToInt(hp.max)));
 }
 
 } // namespace

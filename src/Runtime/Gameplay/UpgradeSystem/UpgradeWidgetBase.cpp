@@ -9,6 +9,7 @@
 #include "Runtime/Gameplay/UI/Elements/UIButton.h"
 #include "Runtime/Gameplay/UI/Elements/UIProgressBar.h"
 #include "Runtime/Gameplay/UI/HUD/IHUDManager.h"
+#include "Runtime/Gameplay/UI/Util/HudScaler.h"
 #include "Runtime/Gameplay/UI/Util/ITapOutsideUIService.h"
 #include "Runtime/Gameplay/UpgradeSystem/IUpgradeZoneViewModel.h"
 #include "Runtime/Gameplay/VFX/IVfxSpawner.h"
@@ -126,7 +127,7 @@ void UpgradeWidgetBase::CalculatePositionByScreenWidth() {
     const float unit = GetTransform().Scale().y; // Pixels to one of the widget's units.
     const float tallest = std::max(_panels.upgradeContainer->Size().y, _panels.buyZoneContainer->Size().y);
     const float top = GetTransform().Position().y + unit * (_groupHeight + tallest);
-    const float ceiling = safeArea.max.y - canvasScale * _panels.topClearance;
+    const float ceiling = safeArea.max.y - canvasScale * HudScaler::Current() * _panels.topClearance;
     const float drop = std::max(top - ceiling, 0.0f) / unit;
 
     _panels.bigWindowsRoot->SetAnchoredPosition({x >= 0 ? -overhang : overhang, _groupHeight - drop});

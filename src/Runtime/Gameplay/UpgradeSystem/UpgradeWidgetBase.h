@@ -18,7 +18,7 @@ class UpgradeWidgetBase : public BaseWidget {
 public:
     struct Authored {
         RectTransform* bigWindowsRoot = nullptr; ///< Holds both panels, and shifts to keep them on the screen.
-        float topClearance = 0; ///< Canvas units under the top of the safe area that the panels leave to the HUD.
+        float topClearance = 0; ///< The HUD's units under the top of the safe area that the panels leave to it.
 
         RectTransform* upgradeContainer = nullptr;
         UIButton* buyUpgradeButton = nullptr;

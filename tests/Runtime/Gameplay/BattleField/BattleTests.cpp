@@ -1,6 +1,8 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Rendering/Vignette.h"
+#include "Engine/UI/Text.h"
 #include "Runtime/Gameplay/BattleField/AdditionalSurvivorMonitoringSystem.h"
+#include "Runtime/Gameplay/BattleField/BattleFieldStateViewPanel.h"
 #include "Runtime/Gameplay/BattleField/EnemyWaveSpawner.h"
 #include "Runtime/Gameplay/BattleField/IBattleField.h"
 #include "Runtime/Gameplay/BattleField/WarriorsSpawner.h"
@@ -248,6 +250,23 @@ TEST_F(BattleTest, AFenceBonusHealsAStandingFenceButNotAFallenOne) {
     EXPECT_FALSE(Fence().IsAlive());
     Dismiss<GameLossWindow>();
     EXPECT_EQ(Fence().Health().Value(), 400);
+}
+
+// The HUD's bar and the fence's own say the same: whole hit points, however many.
+TEST_F(BattleTest, TheHudWritesTheFencesHealthAsTheFenceDoes) {
+    battle.FenceStartHP = 1200;
+    Begin();
+    Hit(250.5f);
+    Step();
+    const auto shown = [](const SceneObject& bar) {
+        std::vector<std::string> texts;
+        for (const Text* text : bar.FindAllInChildren<Text>())
+            if (text->IsActiveAndEnabled() && text->GetText().find('/') != std::string::npos)
+                texts.push_back(text->GetText());
+        return texts;
+    };
+    EXPECT_THAT(shown(Find<BattleFieldStateViewPanel>().Object()), testing::Contains("950/1200"));
+    EXPECT_THAT(shown(Fence().Object().GetChild("HpBar")), ElementsAre("950/1200"));
 }
 
 TEST_F(BattleTest, TheScreenReddensOnlyWhileACriticalFenceIsBeingHit) {

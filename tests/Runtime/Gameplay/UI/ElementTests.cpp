@@ -11,6 +11,7 @@
 #include "Runtime/Gameplay/UI/Elements/UIRadialProgressBar.h"
 #include "Runtime/Gameplay/UI/Elements/WidgetBonusItem.h"
 #include "Runtime/Gameplay/UI/Elements/WidgetBonusItemContainer.h"
+#include "Runtime/Gameplay/UI/Util/HudScaler.h"
 #include "Runtime/Gameplay/UI/Util/SafeAreaTopResizer.h"
 #include "Support/EngineTest.h"
 
@@ -224,6 +225,31 @@ TEST_F(ElementTest, APanelKeepsBelowTheNotch) {
     panel.Object().AddComponent<SafeAreaTopResizer>({});
     Step();
     EXPECT_EQ(panel.WorldRect(), (Rect{{0, 0}, Screen::Get().Size() - Vector2{0, 90}}));
+}
+
+// A tablet's canvas is 1440 tall, and the HUD takes as much of it as of a phone's 1920.
+TEST_F(ElementTest, AShortScreenDrawsTheHudSmallerWithItsCornersWhereTheyWere) {
+    Screen::Get().SetSafeAreaInsets({}, {0, 90});
+    RectTransform& layer = canvas.AddChild("Layer");
+    layer.Object().AddComponent<HudScaler>(HudScaler::Authored{.isBelowNotch = true});
+    const RectTransform& corner = layer.AddChild("Corner", Placement::At(Anchor::TOP_RIGHT, {200, 200}, {-20, -20}));
+    const auto expectNear = [](const Rect& actual, const Rect& expected) {
+        for (const int i : {0, 1}) {
+            EXPECT_NEAR(actual.min[i], expected.min[i], 0.01f);
+            EXPECT_NEAR(actual.max[i], expected.max[i], 0.01f);
+        }
+    };
+
+    Step();
+    const Vector2 phoneTop{1080, 1920 - 90};
+    expectNear(corner.WorldRect(), {phoneTop - Vector2{220}, phoneTop - Vector2{20}});
+
+    Screen::Get().Resize({768, 1024});
+    canvas.Place(Placement::Centered(Screen::Get().Size(), Screen::Get().Size() / 2.0f));
+    Step();
+    const Vector2 tabletTop{1080, 1440 - 90};
+    expectNear(layer.WorldRect(), {{0, 0}, tabletTop});
+    expectNear(corner.WorldRect(), {tabletTop - Vector2{165}, tabletTop - Vector2{15}});
 }
 
 } // namespace

@@ -5,13 +5,17 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Runtime/Gameplay/UI/Util/HudScaler.h"
 
 namespace fenceline {
 
 void FieldEdgeAnchor::OnLateFrame() {
     RectTransform& rect = GetRect();
-    const Rect parent = RectTransform::Of(GetTransform().Parent()->Object()).WorldRect();
-    const float edge = Camera::Main().WorldToScreen(_authored.fieldEdge).y - parent.min.y;
+    const RectTransform& parent = RectTransform::Of(GetTransform().Parent()->Object());
+    const Rect onScreen = parent.WorldRect();
+    // The parent may be drawn at another scale than the screen's.
+    const float unit = onScreen.Size().y / parent.Size().y;
+    const float edge = (Camera::Main().WorldToScreen(_authored.fieldEdge).y - onScreen.min.y) / unit;
     const float highest = parent.Size().y - _authored.topClearance - rect.Size().y;
     const float wanted = std::max(edge + _authored.gap, _authored.lowest);
     const float bottom = std::max(std::min(wanted, highest), _authored.lowest);
@@ -25,8 +29,9 @@ void FieldEdgeAnchor::OnLateFrame() {
 void TopRowClearance::OnLateFrame() {
     const Camera& camera = Camera::Main();
     const Vector3 top = GetTransform().Position() + camera.GetTransform().Up() * _authored.halfHeight;
+    const float clearance = _authored.topClearance * HudScaler::Current();
     Object().GetComponent<Canvas>().SetEnabled(camera.WorldToScreen(top).y <=
-                                               Screen::Get().SafeArea().max.y - _authored.topClearance);
+                                               Screen::Get().SafeArea().max.y - clearance);
 }
 
 } // namespace fenceline

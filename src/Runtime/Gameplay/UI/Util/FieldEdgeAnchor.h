@@ -13,10 +13,10 @@ class FieldEdgeAnchor final : public UIComponent {
 public:
     struct Authored {
         Vector3 fieldEdge;      ///< The world point under the panel's bottom edge.
-        float gap = 0;          ///< Canvas units between that point and the panel.
+        float gap = 0;          ///< Between that point and the panel. Lengths are in the parent's units.
         float lowest = 0;       ///< Of its bottom edge, from the bottom of its parent: clear of the bottom row.
         float topClearance = 0; ///< How far the top row reaches down.
-        /// Canvas units that it may come down below the edge, to stay in sight when the battlefield's strip is short.
+        /// How far it may come down below the edge, to stay in sight when the battlefield's strip is short.
         float overhang = 0;
         CanvasGroup* group = nullptr;
     };
@@ -33,8 +33,8 @@ private:
 class TopRowClearance final : public Component {
 public:
     struct Authored {
-        float halfHeight = 0; ///< Of the canvas, in world units.
-        float topClearance = 0;
+        float halfHeight = 0;   ///< Of the canvas, in world units.
+        float topClearance = 0; ///< In the HUD's units, which a short screen draws smaller.
     };
 
     explicit TopRowClearance(Authored authored) : _authored(authored) {}
