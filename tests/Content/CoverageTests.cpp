@@ -63,6 +63,16 @@ bool IsUpWithin(const Rect& inner, const Rect& outer) {
 
 Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
 
+/// Where a graphic on a canvas in the world shows on the screen, `size` of it about its middle.
+Rect OnScreen(const Graphic& graphic, std::optional<Vector2> size = std::nullopt) {
+    const auto& rect = RectTransform::Of(graphic.Object());
+    const Rect local = rect.LocalRect();
+    const Vector2 half = size.value_or(local.Size()) * 0.5f;
+    const Vector3 low = Camera::Main().WorldToScreen(rect.GetTransform().ToWorld({local.Center() - half, 0}));
+    const Vector3 high = Camera::Main().WorldToScreen(rect.GetTransform().ToWorld({local.Center() + half, 0}));
+    return {glm::min(Vector2{low}, Vector2{high}), glm::max(Vector2{low}, Vector2{high})};
+}
+
 bool IsDrawn(const Image& image) {
     if (!image.IsActiveAndEnabled() || !image.GetSprite() || image.Alpha() <= 0)
         return false;
@@ -164,8 +174,11 @@ private:
 
         for (std::size_t i = 0; i < widgets.size(); ++i) {
             const Seen& widget = widgets[i];
-            // Half under a row at the top or bottom of the screen, it is on its way off the screen.
-            if (!IsUpWithin(widget.rect, playArea) && widget.name != "FenceBar")
+            // Half under a row at the top or bottom of the screen, it is on its way off the screen. The fence's bar
+            // hides itself instead of going under the top row.
+            const bool isLeaving =
+                widget.name == "FenceBar" ? widget.rect.min.y < playArea.min.y : !IsUpWithin(widget.rect, playArea);
+            if (isLeaving)
                 continue;
             for (const Seen& panel : panels)
                 EXPECT_FALSE(Overlap(widget.rect, panel.rect)) << widget.Named() << " under " << panel.name;
@@ -180,21 +193,16 @@ private:
         }
     }
 
-    /// A canvas in the world, facing the camera.
+    /// A canvas in the world, facing the camera: the whole bar, which is the point of it.
     std::optional<Seen> FenceBar() const {
         const SceneObject& holder = dynamic_cast<const Component&>(GetInLocation<IFence>()).Object().GetChild("HpBar");
-        const std::vector<Rect> drawn = DrawnRects(holder);
-        if (!holder.IsActive() || drawn.empty())
+        std::optional<Rect> drawn;
+        for (const Image* image : holder.FindAllInChildren<Image>())
+            if (IsDrawn(*image))
+                drawn = drawn ? Union(*drawn, OnScreen(*image)) : OnScreen(*image);
+        if (!holder.IsActive() || !drawn)
             return std::nullopt;
-        const Transform& camera = Camera::Main().GetTransform();
-        const float scale = holder.GetTransform().LocalScale().x;
-        const Vector3 middle = holder.GetTransform().Position();
-        const Vector2 halfSize = drawn[0].Size() * 0.5f * scale;
-        const Vector3 low =
-            Camera::Main().WorldToScreen(middle - camera.Right() * halfSize.x - camera.Up() * halfSize.y);
-        const Vector3 high =
-            Camera::Main().WorldToScreen(middle + camera.Right() * halfSize.x + camera.Up() * halfSize.y);
-        return Seen{"FenceBar", {glm::min(Vector2{low}, Vector2{high}), glm::max(Vector2{low}, Vector2{high})}};
+        return Seen{"FenceBar", *drawn};
     }
 };
 
