@@ -126,7 +126,8 @@ void AddGameplayScreen(RectTransform& canvas) {
     Transform& fieldPopups = screen.AddChild("FieldPopups").GetTransform();
     fieldPopups.SetSiblingIndex(panels.GetTransform().SiblingIndex());
     parts.rewardAnimationProvider = &screen.AddChild("Rewards").Object().AddComponent<RewardAnimationProvider>();
-    screen.AddChild("Popups").Object().AddComponent<PopupManager>({.worldLayer = &fieldPopups});
+    screen.AddChild("Popups").Object().AddComponent<PopupManager>(
+        {.worldLayer = &fieldPopups, .hud = &panels.GetTransform()});
     parts.upgradePanel = &AddTabbedUpgradePanel(screen);
     parts.windowRoot = &screen.AddChild("Windows").GetTransform();
     parts.uiEffectsLayer = &screen.AddChild("Effects").GetTransform();
