@@ -256,16 +256,18 @@ Rect CoinOnScreen(const LootCoin& coin) {
     constexpr float RADIUS = 0.5f;
     const Vector3 middle = coin.MyPosition() + UP * 0.4f;
     const Vector2 centre{Camera::Main().WorldToScreen(middle)};
-    const float half = glm::length(Vector2{Camera::Main().WorldToScreen(middle + Camera::Main().GetTransform().Right() *
-                                                                         RADIUS)} -
-                                   centre);
+    const float half = glm::length(
+        Vector2{Camera::Main().WorldToScreen(middle + Camera::Main().GetTransform().Right() * RADIUS)} - centre);
     return {centre - half, centre + half};
 }
 
-bool IsOnScreen(const Rect& rect) { return IsAcrossWithin(rect, {{}, Screen::Get().Size()}) &&
-                                           IsUpWithin(rect, {{}, Screen::Get().Size()}); }
+bool IsOnScreen(const Rect& rect) {
+    return IsAcrossWithin(rect, {{}, Screen::Get().Size()}) && IsUpWithin(rect, {{}, Screen::Get().Size()});
+}
 
-bool IsOnScreen(const Vector3& point) { return Rect{{}, Screen::Get().Size()}.Contains(Vector2{Camera::Main().WorldToScreen(point)}); }
+bool IsOnScreen(const Vector3& point) {
+    return Rect{{}, Screen::Get().Size()}.Contains(Vector2{Camera::Main().WorldToScreen(point)});
+}
 
 /// With the view where the game puts it during a battle, and where a player watching the fence keeps it, at the
 /// three shapes of screen: no popup that starts in sight lies under the HUD, over another or off the screen, and no
@@ -277,11 +279,14 @@ protected:
         options.size = GetParam();
     }
 
-    void WalkTheCampaign(const std::function<void()>& check) {
+    /// From the first view too, unless `isFromTheFenceOnly`.
+    void WalkTheCampaign(const std::function<void()>& check, bool isFromTheFenceOnly = false) {
         const int locations = static_cast<int>(LoadMainConfig().Level.LocationCount());
         for (int location = 0; location < locations; ++location) {
             StartAt(location);
             for (const auto& [view, seen] : {std::pair{"the start", std::optional<Vector3>{}}, {"the fence", FENCE}}) {
+                if (!seen && isFromTheFenceOnly)
+                    continue;
                 if (seen)
                     LookAt(*seen);
                 SCOPED_TRACE(fmt::format("location {} from {}", location, view));
@@ -300,8 +305,8 @@ protected:
                 if (popup->Object().FindAllInChildren<Text>().at(0)->Alpha() < 0.5f)
                     continue;
                 const Rect letters = Letters(*popup);
-                EXPECT_TRUE(IsOnScreen(letters)) << "cut off, from " << letters.min.x << ", " << letters.min.y
-                                                 << " to " << letters.max.x << ", " << letters.max.y;
+                EXPECT_TRUE(IsOnScreen(letters)) << "cut off, from " << letters.min.x << ", " << letters.min.y << " to "
+                                                 << letters.max.x << ", " << letters.max.y;
                 for (const Seen& panel : hud)
                     EXPECT_FALSE(Overlap(letters, panel.rect)) << "under " << panel.name;
                 for (const Rect& other : others)
@@ -365,27 +370,32 @@ TEST_P(FenceCoverage, KillRewardsAtTheFenceCanBeRead) {
     });
 }
 
+// The first view shows only a strip of the battlefield, and the skills must stand on it: a coin may land under them
+// until the player looks at the fight.
 TEST_P(FenceCoverage, CoinsDroppedAtTheFenceLeaveItsNumberAndTheHudClear) {
-    WalkTheCampaign([this] {
-        const Bounds& habitat = GetInLocation<IMapController>().NavigationAreaSettings().HabitatArea;
-        for (const Vector3& zombie : AtTheFence())
-            for (int drop = 0; drop < 4; ++drop)
-                Get<IItemGenerator>().CreateLootCoin(zombie + UP).Jump(habitat);
-        Play(0.6f);
-        const Rect number = FenceNumber();
-        const std::vector<Seen> hud = Hud();
-        for (const LootCoin* coin : FindAll<LootCoin>()) {
-            if (!IsOnScreen(coin->MyPosition()))
-                continue;
-            const Rect rect = CoinOnScreen(*coin);
-            const std::string where = fmt::format("coin at ({:.2f}, {:.2f})", coin->MyPosition().x, coin->MyPosition().z);
-            EXPECT_FALSE(Overlap(rect, number)) << where << " over the fence's number";
-            for (const Seen& panel : hud)
-                EXPECT_FALSE(Overlap(rect, panel.rect)) << where << " under " << panel.name;
-        }
-        for (LootCoin* coin : FindAll<LootCoin>())
-            coin->Reclaim();
-    });
+    WalkTheCampaign(
+        [this] {
+            const Bounds& habitat = GetInLocation<IMapController>().NavigationAreaSettings().HabitatArea;
+            for (const Vector3& zombie : AtTheFence())
+                for (int drop = 0; drop < 4; ++drop)
+                    Get<IItemGenerator>().CreateLootCoin(zombie + UP).Jump(habitat);
+            Play(0.6f);
+            const Rect number = FenceNumber();
+            const std::vector<Seen> hud = Hud();
+            for (const LootCoin* coin : FindAll<LootCoin>()) {
+                if (!IsOnScreen(coin->MyPosition()))
+                    continue;
+                const Rect rect = CoinOnScreen(*coin);
+                const std::string where =
+                    fmt::format("coin at ({:.2f}, {:.2f})", coin->MyPosition().x, coin->MyPosition().z);
+                EXPECT_FALSE(Overlap(rect, number)) << where << " over the fence's number";
+                for (const Seen& panel : hud)
+                    EXPECT_FALSE(Overlap(rect, panel.rect)) << where << " under " << panel.name;
+            }
+            for (LootCoin* coin : FindAll<LootCoin>())
+                coin->Reclaim();
+        },
+        true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, FenceCoverage,

@@ -24,7 +24,7 @@ namespace {
 constexpr float BUTTON_SIZE = 176;
 /// Enough for the battlefield's strip that the first view of a phone shows, where the column reaches over the road
 /// behind the fence but not yet the yard.
-constexpr float SKILLS_OVERHANG = 300;
+constexpr float SKILLS_OVERHANG = 500;
 
 SkillButton& SkillButtonTemplate(SceneObject& root) {
     RectTransform& rect = Root(root, "SkillButton", At(0, 0, BUTTON_SIZE, BUTTON_SIZE));
@@ -83,7 +83,7 @@ WorldSkillZoneBase& HailZoneTemplate(SceneObject& root) {
 
 SkillViewController& AddSkillColumn(RectTransform& panels) {
     RectTransform& place = panels.AddChild("Skills", HudLayout::SKILLS);
-    place.Object().AddComponent<FieldEdgeAnchor>({.fieldEdge = {0, 1, 0},
+    place.Object().AddComponent<FieldEdgeAnchor>({.fieldEdge = {0, 0.4f, 3.2f},
                                                   .gap = 24,
                                                   .lowest = HudLayout::BOTTOM_ROW_HEIGHT,
                                                   .topClearance = HudLayout::TOP_ROW_DEPTH,

@@ -12,7 +12,7 @@ class PopupText;
 class PopupManager final : public Component, public IPopupManager {
 public:
     struct Authored {
-        Transform* worldLayer = nullptr; ///< Under the interface's panels, so that the world's popups never cover them.
+        Transform* worldLayer = nullptr; ///< Over the flying coins, so that what was earned reads as they spring off.
         /// The panels, which the world's popups keep clear of as they rise.
         const Transform* hud = nullptr;
     };
