@@ -22,8 +22,8 @@ using namespace Kit;
 namespace {
 
 constexpr float BUTTON_SIZE = 176;
-/// Enough for the battlefield's strip that the first view of a phone shows, where the column reaches over the road
-/// behind the fence but not yet the yard.
+/// Enough for the battlefield's strip that the first view of a phone shows, where the column comes down over the strip
+/// in front of the fence and the road behind it, but not yet the yard.
 constexpr float SKILLS_OVERHANG = 500;
 
 SkillButton& SkillButtonTemplate(SceneObject& root) {
@@ -83,6 +83,7 @@ WorldSkillZoneBase& HailZoneTemplate(SceneObject& root) {
 
 SkillViewController& AddSkillColumn(RectTransform& panels) {
     RectTransform& place = panels.AddChild("Skills", HudLayout::SKILLS);
+    // Beyond the strip in front of the fence, where the zombies at it fall and their coins land.
     place.Object().AddComponent<FieldEdgeAnchor>({.fieldEdge = {0, 0.4f, 3.2f},
                                                   .gap = 24,
                                                   .lowest = HudLayout::BOTTOM_ROW_HEIGHT,
