@@ -4,18 +4,26 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Runtime/Data/GameConstants.h"
+#include "Runtime/Gameplay/BattleField/BattleFieldNavigationSettings.h"
 #include "Runtime/Gameplay/BattleField/Targeting/IAttackPoint.h"
 #include "Runtime/Gameplay/Fortifications/IFence.h"
 #include "Runtime/Gameplay/Map/IMapController.h"
 #include "Runtime/Gameplay/ProductionSystem/ResourceSource/ResourceSourceBase.h"
+#include "Runtime/Gameplay/Resources/LootCoin.h"
 #include "Runtime/Gameplay/Store/Tables/CraftProductTable.h"
 #include "Runtime/Gameplay/Store/Zones/ProductZone.h"
 #include "Runtime/Gameplay/UI/Elements/UIFastAndSlowProgressBar.h"
 #include "Runtime/Gameplay/UI/Elements/UIRadialProgressBar.h"
 #include "Runtime/Gameplay/UI/HUD/IGameplayScreen.h"
 #include "Runtime/Gameplay/UI/HUD/ITutorGameplayScreen.h"
+#include "Runtime/Gameplay/UI/Popup/IPopupManager.h"
+#include "Runtime/Gameplay/UI/Popup/PopupText.h"
 #include "Runtime/Gameplay/UI/Util/FieldEdgeAnchor.h"
 #include "Runtime/Gameplay/UI/Widget/BaseWidget.h"
+#include "Runtime/Services/Rewards/IRewardManager.h"
+#include "Runtime/Services/Spawner/IItemGenerator.h"
 #include "Runtime/Util/Extensions/Vector3Extensions.h"
 #include "Support/GameTest.h"
 
@@ -64,6 +72,16 @@ bool IsUpWithin(const Rect& inner, const Rect& outer) {
 }
 
 Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+
+/// Where a graphic on a canvas in the world shows on the screen, `size` of it about its middle.
+Rect OnScreen(const Graphic& graphic, std::optional<Vector2> size = std::nullopt) {
+    const auto& rect = RectTransform::Of(graphic.Object());
+    const Rect local = rect.LocalRect();
+    const Vector2 half = size.value_or(local.Size()) * 0.5f;
+    const Vector3 low = Camera::Main().WorldToScreen(rect.GetTransform().ToWorld({local.Center() - half, 0}));
+    const Vector3 high = Camera::Main().WorldToScreen(rect.GetTransform().ToWorld({local.Center() + half, 0}));
+    return {glm::min(Vector2{low}, Vector2{high}), glm::max(Vector2{low}, Vector2{high})};
+}
 
 bool IsDrawn(const Image& image) {
     if (!image.IsActiveAndEnabled() || !image.GetSprite() || image.Alpha() <= 0)
@@ -166,8 +184,11 @@ private:
 
         for (std::size_t i = 0; i < widgets.size(); ++i) {
             const Seen& widget = widgets[i];
-            // Half under a row at the top or bottom of the screen, it is on its way off the screen.
-            if (!IsUpWithin(widget.rect, playArea) && widget.name != "FenceBar")
+            // Half under a row at the top or bottom of the screen, it is on its way off the screen. The fence's bar
+            // hides itself instead of going under the top row.
+            const bool isLeaving =
+                widget.name == "FenceBar" ? widget.rect.min.y < playArea.min.y : !IsUpWithin(widget.rect, playArea);
+            if (isLeaving)
                 continue;
             for (const Seen& panel : panels)
                 EXPECT_FALSE(Overlap(widget.rect, panel.rect)) << widget.Named() << " under " << panel.name;
@@ -182,21 +203,16 @@ private:
         }
     }
 
-    /// A canvas in the world, facing the camera.
+    /// A canvas in the world, facing the camera: the whole bar, which is the point of it.
     std::optional<Seen> FenceBar() const {
         const SceneObject& holder = dynamic_cast<const Component&>(GetInLocation<IFence>()).Object().GetChild("HpBar");
-        const std::vector<Rect> drawn = DrawnRects(holder);
-        if (!holder.IsActive() || drawn.empty())
+        std::optional<Rect> drawn;
+        for (const Image* image : holder.FindAllInChildren<Image>())
+            if (IsDrawn(*image))
+                drawn = drawn ? Union(*drawn, OnScreen(*image)) : OnScreen(*image);
+        if (!holder.IsActive() || !drawn)
             return std::nullopt;
-        const Transform& camera = Camera::Main().GetTransform();
-        const float scale = holder.GetTransform().LocalScale().x;
-        const Vector3 middle = holder.GetTransform().Position();
-        const Vector2 halfSize = drawn[0].Size() * 0.5f * scale;
-        const Vector3 low =
-            Camera::Main().WorldToScreen(middle - camera.Right() * halfSize.x - camera.Up() * halfSize.y);
-        const Vector3 high =
-            Camera::Main().WorldToScreen(middle + camera.Right() * halfSize.x + camera.Up() * halfSize.y);
-        return Seen{"FenceBar", {glm::min(Vector2{low}, Vector2{high}), glm::max(Vector2{low}, Vector2{high})}};
+        return Seen{"FenceBar", *drawn};
     }
 };
 
@@ -332,6 +348,167 @@ TEST_F(HudSize, TheRowsTakeNoMoreOfATabletsHeightThanOfAPhones) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, Coverage,
+                         testing::Values(glm::ivec2{540, 960}, glm::ivec2{540, 1260}, glm::ivec2{768, 1024}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+
+// What rises over the battle, and what the zombies drop, where the defenders stand.
+
+/// Where a popup's letters are, in canvas units.
+Rect Letters(const PopupText& popup) {
+    const Text& text = *popup.Object().FindAllInChildren<Text>().at(0);
+    const Rect rect = RectTransform::Of(text.Object()).WorldRect();
+    const Vector2 half = glm::min(text.PreferredSize(), rect.Size()) * 0.5f;
+    return {rect.Center() - half, rect.Center() + half};
+}
+
+/// A coin on the ground, as wide as it looks.
+Rect CoinOnScreen(const LootCoin& coin) {
+    constexpr float RADIUS = 0.5f;
+    const Vector3 middle = coin.MyPosition() + UP * 0.4f;
+    const Vector2 centre{Camera::Main().WorldToScreen(middle)};
+    const float half = glm::length(
+        Vector2{Camera::Main().WorldToScreen(middle + Camera::Main().GetTransform().Right() * RADIUS)} - centre);
+    return {centre - half, centre + half};
+}
+
+bool IsOnScreen(const Rect& rect) {
+    return IsAcrossWithin(rect, {{}, Screen::Get().Size()}) && IsUpWithin(rect, {{}, Screen::Get().Size()});
+}
+
+bool IsOnScreen(const Vector3& point) {
+    return Rect{{}, Screen::Get().Size()}.Contains(Vector2{Camera::Main().WorldToScreen(point)});
+}
+
+/// With the view where the game puts it during a battle, and where a player watching the fence keeps it, at the
+/// three shapes of screen: no popup that starts in sight lies under the HUD, over another or off the screen, and no
+/// coin in front of the fence lies under the HUD or over the fence's number.
+class FenceCoverage : public GameTest, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    FenceCoverage() {
+        KeepThePeace();
+        options.size = GetParam();
+    }
+
+    /// From the first view too, unless `isFromTheFenceOnly`.
+    void WalkTheCampaign(const std::function<void()>& check, bool isFromTheFenceOnly = false) {
+        const int locations = static_cast<int>(LoadMainConfig().Level.LocationCount());
+        for (int location = 0; location < locations; ++location) {
+            StartAt(location);
+            for (const auto& [view, seen] : {std::pair{"the start", std::optional<Vector3>{}}, {"the fence", FENCE}}) {
+                if (!seen && isFromTheFenceOnly)
+                    continue;
+                if (seen)
+                    LookAt(*seen);
+                SCOPED_TRACE(fmt::format("location {} from {}", location, view));
+                check();
+            }
+        }
+    }
+
+    /// Those in sight, until they fade.
+    void WatchPopups(const std::string& what) {
+        SCOPED_TRACE(what);
+        const std::vector<Seen> hud = Hud();
+        while (!FindAll<PopupText>().empty()) {
+            std::vector<Rect> others;
+            for (const PopupText* popup : FindAll<PopupText>()) {
+                if (popup->Object().FindAllInChildren<Text>().at(0)->Alpha() < 0.5f)
+                    continue;
+                const Rect letters = Letters(*popup);
+                EXPECT_TRUE(IsOnScreen(letters)) << "cut off, from " << letters.min.x << ", " << letters.min.y << " to "
+                                                 << letters.max.x << ", " << letters.max.y;
+                for (const Seen& panel : hud)
+                    EXPECT_FALSE(Overlap(letters, panel.rect)) << "under " << panel.name;
+                for (const Rect& other : others)
+                    EXPECT_FALSE(Overlap(letters, other)) << "over another";
+                others.push_back(letters);
+            }
+            Play(0.1f);
+        }
+    }
+
+    std::vector<Seen> Hud() const {
+        std::vector<Seen> panels;
+        const SceneObject& root = Get<IGameplayScreen>().WindowsRoot().Parent()->Object().GetChild("Panels");
+        for (const Transform* panel : root.GetTransform().Children())
+            for (const Image* image : panel->Object().FindAllInChildren<Image>())
+                if (IsDrawn(*image))
+                    panels.push_back({panel->Object().Name(), RectTransform::Of(image->Object()).WorldRect()});
+        return panels;
+    }
+
+    /// The label on the fence's bar.
+    Rect FenceNumber() const {
+        const SceneObject& holder = dynamic_cast<const Component&>(GetInLocation<IFence>()).Object().GetChild("HpBar");
+        const Text& label = *holder.FindAllInChildren<Text>().at(0);
+        return OnScreen(label, label.PreferredSize());
+    }
+
+    /// Zombies at the fence, along its whole length.
+    static std::vector<Vector3> AtTheFence() {
+        std::vector<Vector3> zombies;
+        for (float x = -6.5f; x <= 6.5f; x += 1.3f)
+            zombies.push_back({x, 0, 0.8f});
+        return zombies;
+    }
+
+    static constexpr Vector3 FENCE{0, 0, 1};
+};
+
+TEST_P(FenceCoverage, NoAmmoOverEveryDefendersPlaceCanBeRead) {
+    WalkTheCampaign([this] {
+        for (const IAttackPoint* point : GetInLocation<IMapController>().AttackPoints()) {
+            const Vector3 over = point->MyPosition() + UP;
+            if (!IsOnScreen(over))
+                continue;
+            Get<IPopupManager>().ShowPopup(PopupType::WORLD, over, GameConstants::ScreenMsg::NO_AMMO, WHITE);
+            WatchPopups(fmt::format("No ammo at x {:.2f}", over.x));
+        }
+    });
+}
+
+// Two kills at one place pay twice.
+TEST_P(FenceCoverage, KillRewardsAtTheFenceCanBeRead) {
+    WalkTheCampaign([this] {
+        for (const Vector3& zombie : AtTheFence()) {
+            if (!IsOnScreen(zombie + UP))
+                continue;
+            Get<IRewardManager>().AddCoinWithFlyAnimation(22, zombie + UP, true);
+            Get<IRewardManager>().AddCoinWithFlyAnimation(22, zombie + UP, true);
+            WatchPopups(fmt::format("+22 twice at x {:.2f}", zombie.x));
+        }
+    });
+}
+
+// The first view shows only a strip of the battlefield, and the skills must stand on it: a coin may land under them
+// until the player looks at the fight.
+TEST_P(FenceCoverage, CoinsDroppedAtTheFenceLeaveItsNumberAndTheHudClear) {
+    WalkTheCampaign(
+        [this] {
+            const Bounds& habitat = GetInLocation<IMapController>().NavigationAreaSettings().HabitatArea;
+            for (const Vector3& zombie : AtTheFence())
+                for (int drop = 0; drop < 4; ++drop)
+                    Get<IItemGenerator>().CreateLootCoin(zombie + UP).Jump(habitat);
+            Play(0.6f);
+            const Rect number = FenceNumber();
+            const std::vector<Seen> hud = Hud();
+            for (const LootCoin* coin : FindAll<LootCoin>()) {
+                if (!IsOnScreen(coin->MyPosition()))
+                    continue;
+                const Rect rect = CoinOnScreen(*coin);
+                const std::string where =
+                    fmt::format("coin at ({:.2f}, {:.2f})", coin->MyPosition().x, coin->MyPosition().z);
+                EXPECT_FALSE(Overlap(rect, number)) << where << " over the fence's number";
+                for (const Seen& panel : hud)
+                    EXPECT_FALSE(Overlap(rect, panel.rect)) << where << " under " << panel.name;
+            }
+            for (LootCoin* coin : FindAll<LootCoin>())
+                coin->Reclaim();
+        },
+        true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, FenceCoverage,
                          testing::Values(glm::ivec2{540, 960}, glm::ivec2{540, 1260}, glm::ivec2{768, 1024}),
                          [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 

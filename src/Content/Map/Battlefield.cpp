@@ -16,7 +16,7 @@
 #include "Runtime/Gameplay/Fortifications/FenceController.h"
 #include "Runtime/Gameplay/Fortifications/FenceView.h"
 #include "Runtime/Gameplay/Fortifications/GateController.h"
-#include "Runtime/Gameplay/UI/Util/FieldEdgeAnchor.h"
+#include "Runtime/Gameplay/UI/Util/TopRowClearance.h"
 #include "Runtime/Gameplay/VFX/DamageFlashVFX.h"
 
 namespace fenceline {

@@ -22,9 +22,9 @@ using namespace Kit;
 namespace {
 
 constexpr float BUTTON_SIZE = 176;
-/// Enough for the battlefield's strip that the first view of a phone shows, where the column reaches over the road
-/// behind the fence but not yet the yard.
-constexpr float SKILLS_OVERHANG = 300;
+/// Enough for the battlefield's strip that the first view of a phone shows, where the column comes down over the strip
+/// in front of the fence and the road behind it, but not yet the yard.
+constexpr float SKILLS_OVERHANG = 500;
 
 /// A waiting skill is plainly darker all over, not only where the fill has yet to rise, and has an open ring round it;
 /// a ready one is in full colour on a warm glow.
@@ -97,7 +97,8 @@ WorldSkillZoneBase& HailZoneTemplate(SceneObject& root) {
 
 SkillViewController& AddSkillColumn(RectTransform& panels) {
     RectTransform& place = panels.AddChild("Skills", HudLayout::SKILLS);
-    place.Object().AddComponent<FieldEdgeAnchor>({.fieldEdge = {0, 1, 0},
+    // Beyond the strip in front of the fence, where the zombies at it fall and their coins land.
+    place.Object().AddComponent<FieldEdgeAnchor>({.fieldEdge = {0, 0.4f, 3.2f},
                                                   .gap = 24,
                                                   .lowest = HudLayout::BOTTOM_ROW_HEIGHT,
                                                   .topClearance = HudLayout::TOP_ROW_DEPTH,

@@ -125,11 +125,12 @@ void AddGameplayScreen(RectTransform& canvas) {
 
     // An open zone panel lies over the fixed panels, so that no skill button can come between a finger and its price.
     parts.widgetLayers.back()->SetSiblingIndex(panels.GetTransform().SiblingIndex());
-    // What the field says stays under the fixed panels, and coins fly over them to the counter. Neither covers a window.
-    Transform& fieldPopups = screen.AddChild("FieldPopups").GetTransform();
-    fieldPopups.SetSiblingIndex(panels.GetTransform().SiblingIndex());
+    // Coins fly over the fixed panels to the counter, and what the field says reads over the coins as they spring off;
+    // it finds its own room clear of the panels. Neither covers a window.
     parts.rewardAnimationProvider = &screen.AddChild("Rewards").Object().AddComponent<RewardAnimationProvider>();
-    screen.AddChild("Popups").Object().AddComponent<PopupManager>({.worldLayer = &fieldPopups});
+    Transform& fieldPopups = screen.AddChild("FieldPopups").GetTransform();
+    screen.AddChild("Popups").Object().AddComponent<PopupManager>(
+        {.worldLayer = &fieldPopups, .hud = &panels.GetTransform()});
     RectTransform& shop = screen.AddChild("Shop");
     shop.Object().AddComponent<HudScaler>();
     parts.upgradePanel = &AddTabbedUpgradePanel(shop);

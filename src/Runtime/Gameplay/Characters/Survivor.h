@@ -114,9 +114,6 @@ public:
     void AddItem(ProductType productType) override;
     /// Complains of an empty weapon, and drops it unless it is worth reloading.
     void CheckMyWeapon();
-    /// Where "No ammo" rises from for a survivor standing there: at the fence, over its top, so that it rises clear
-    /// of the fence's bar on the gate; anywhere else, over the survivor's head.
-    static Vector3 NoAmmoPoint(const Vector3& survivor);
     void ResetAllProducts() override;
 
     // Fighting.

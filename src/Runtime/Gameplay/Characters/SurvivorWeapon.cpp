@@ -60,16 +60,10 @@ void Survivor::Equip(ProductType product) {
     _weapon->Reload(_weapon->CurrentStats().MaxAmmunition);
 }
 
-Vector3 Survivor::NoAmmoPoint(const Vector3& survivor) {
-    constexpr float AT_THE_FENCE = 3; ///< How far behind it the defenders stand, and more.
-    constexpr float OVER_THE_FENCE = 2;
-    return survivor.z > -AT_THE_FENCE ? Vector3{survivor.x, OVER_THE_FENCE, 0} : survivor + UP;
-}
-
 void Survivor::CheckMyWeapon() {
     if (!_weapon || _weapon->IsHasAmmo())
         return;
-    _resolver->Resolve<IPopupManager>().ShowPopup(PopupType::WORLD, NoAmmoPoint(MyPosition()), "No ammo", WHITE);
+    _resolver->Resolve<IPopupManager>().ShowPopup(PopupType::WORLD, MyPosition() + UP, "No ammo", WHITE);
     if (_weapon->IsTotalWear() || !_store->IsHasProduct(ProductType::Ammo))
         TryDropWeapon();
 }

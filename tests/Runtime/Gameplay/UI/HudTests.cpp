@@ -188,7 +188,7 @@ TEST_F(HudTest, ARewardGivenAtAScreenPointShowsItsSumThere) {
     EXPECT_EQ(Find<PopupText>().Object().GetInChildren<Text>().GetText(), "+25");
 }
 
-TEST_F(HudTest, TheFieldsPopupsAndCoinsNeverCoverAWindowNorItsPopupsThePanels) {
+TEST_F(HudTest, TheFieldsPopupsReadOverTheFlyingCoinsAndNeitherCoversAWindow) {
     StartAt(0);
     Get<IPopupManager>().ShowPopup(PopupType::WORLD, OPEN_GROUND, "No ammo", WHITE);
     Get<IPopupManager>().ShowPopup(PopupType::UI, {0.5f, 0.5f, 0}, "SPEED UP", WHITE);
@@ -214,7 +214,8 @@ TEST_F(HudTest, TheFieldsPopupsAndCoinsNeverCoverAWindowNorItsPopupsThePanels) {
     const int windows = layerOf(Get<IGameplayScreen>().WindowsRoot());
     const int coins = layerOf(Find<CurrencyItemUI>().GetTransform());
 
-    EXPECT_LT(popupLayer("No ammo"), panels);
+    EXPECT_GT(popupLayer("No ammo"), coins) << "a coin springing off would hide it";
+    EXPECT_LT(popupLayer("No ammo"), windows);
     EXPECT_GT(popupLayer("SPEED UP"), panels);
     EXPECT_LT(popupLayer("SPEED UP"), windows);
     EXPECT_GT(coins, panels) << "they fly to the counter";

@@ -6,12 +6,15 @@
 namespace fenceline {
 
 class IItemGenerator;
+class PopupText;
 
 /// Its popups are its children on the canvas, except those over the world, which may have a layer of their own.
 class PopupManager final : public Component, public IPopupManager {
 public:
     struct Authored {
-        Transform* worldLayer = nullptr; ///< Under the interface's panels, so that the world's popups never cover them.
+        Transform* worldLayer = nullptr; ///< Over the flying coins, so that what was earned reads as they spring off.
+        /// The panels, which the world's popups keep clear of as they rise.
+        const Transform* hud = nullptr;
     };
 
     PopupManager() = default;
@@ -24,6 +27,9 @@ public:
     void ShowPopup(Vector2 viewportPoint, std::string_view msg, Color color, PopupSpredMode mode);
 
 private:
+    /// Moves a popup over the world as little as will keep it on the screen, off the panels, and off the others.
+    void KeepClear(PopupText& popup) const;
+
     Authored _authored;
     IItemGenerator* _itemGenerator = nullptr;
 };

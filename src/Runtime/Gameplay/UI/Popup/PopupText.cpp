@@ -48,6 +48,16 @@ void PopupText::Reclaim() {
     ReturnToPool();
 }
 
+Rect PopupText::Letters() const {
+    const Rect rect = RectTransform::Of(_content.Object()).WorldRect();
+    const Vector2 half = glm::min(_content.PreferredSize(), rect.Size()) * 0.5f;
+    return {rect.Center() - half, rect.Center() + half};
+}
+
+float PopupText::RiseLeft() const {
+    return _isCanMove && _riseSpeed > 0 ? _riseSpeed * _riseSpeed / (2 * _config.VelocityDecayRate) : 0;
+}
+
 Vector3 PopupText::Spread(PopupSpredMode mode) const {
     switch (mode) {
     case PopupSpredMode::Min: return _config.MinSpread;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Geometry.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Runtime/Gameplay/UI/Popup/IPopupText.h"
 #include "Runtime/Services/Entities/ITickEntity.h"
@@ -24,6 +25,11 @@ public:
     void PreInit(IUpdateService& updateService);
     void Init(std::string_view msg, Color color, PopupSpredMode mode, float overrideFadeTime) override;
     void Reclaim();
+
+    /// Where its letters are, in the units of its canvas.
+    Rect Letters() const;
+    /// How much higher it will go before it sinks.
+    float RiseLeft() const;
 
     int InstanceID() const override { return Object().Id(); }
     void OnUpdate() override;

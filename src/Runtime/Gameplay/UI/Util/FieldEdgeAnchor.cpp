@@ -1,9 +1,7 @@
 #include "Runtime/Gameplay/UI/Util/FieldEdgeAnchor.h"
 
-#include "Engine/Platform/Screen.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Runtime/Gameplay/UI/Util/HudScaler.h"
 
@@ -24,14 +22,6 @@ void FieldEdgeAnchor::OnLateFrame() {
     const bool fits = bottom <= highest && bottom >= wanted - _authored.overhang;
     _authored.group->SetAlpha(fits ? 1.0f : 0.0f);
     _authored.group->SetBlocksRaycasts(fits);
-}
-
-void TopRowClearance::OnLateFrame() {
-    const Camera& camera = Camera::Main();
-    const Vector3 top = GetTransform().Position() + camera.GetTransform().Up() * _authored.halfHeight;
-    const float clearance = _authored.topClearance * HudScaler::Current();
-    Object().GetComponent<Canvas>().SetEnabled(camera.WorldToScreen(top).y <=
-                                               Screen::Get().SafeArea().max.y - clearance);
 }
 
 } // namespace fenceline
