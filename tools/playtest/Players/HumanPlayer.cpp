@@ -60,7 +60,7 @@ void HumanPlayer::Act() {
 void HumanPlayer::ActBetweenLooks() {
     if (_tutorial.HasNewHand())
         std::ignore = _tutorial.Act();
-    else if (_coinsSeen > 0 && !TapCoinInReach())
+    else if (!_shopper.Continue() && _coinsSeen > 0 && !TapCoinInReach())
         _coinsSeen = 0;
 }
 

@@ -59,12 +59,14 @@ std::optional<Shopper::Wish> Shopper::BestBuy() const {
         if (worth > 0 && (!best || wish.appeal > best->appeal))
             best = wish;
     };
+    // What is marked as affordable costs no more than is in hand, as far as the player knows.
+    const int coins = _session.Get<IStatsService>().CurrencyAmount();
     for (UpgradableZoneBase* zone : _session.FindAll<UpgradableZoneBase>()) {
         const float worth = AppealOf(*zone) * (!_isThrifty && IsAskedByQuest(*zone) ? QUEST_BONUS : 1);
         if (const std::optional<int> price = KnownPrice(*zone))
             consider({.zone = zone, .price = *price}, worth);
         else if (IsMarked(*zone))
-            consider({.zone = zone, .isMarked = true}, worth);
+            consider({.zone = zone, .price = coins, .isMarked = true}, worth);
     }
 
     const bool isStoreFull = _session.GetInLocation<IStoreInfo>().IsMaxSellerCount();
@@ -81,7 +83,7 @@ std::optional<Shopper::Wish> Shopper::BestBuy() const {
     }
     // The shop's badge says that something in it is affordable, which none of the prices seen there explains.
     if (_seesOnlyTheScreen && _isShopMarked && !isAnyItemAffordable)
-        consider({.isMarked = true}, HIRE_WORTH);
+        consider({.price = coins, .isMarked = true}, HIRE_WORTH);
     return best;
 }
 
@@ -91,6 +93,26 @@ bool Shopper::IsFlush() const {
 }
 
 bool Shopper::Act() {
+    _stepsLeft = FOLLOW_UP_STEPS;
+    return Step();
+}
+
+bool Shopper::Continue() {
+    if (_stepsLeft <= 0)
+        return false;
+    const std::vector<UpgradeMenuViewController*> shops = _session.FindAll<UpgradeMenuViewController>();
+    if (!shops.empty() && !shops.front()->IsFullyOpened())
+        return true;
+    --_stepsLeft;
+    Look();
+    if (shops.empty())
+        return Step();
+    ActInShop(*shops.front());
+    _stepsLeft = 0;
+    return true;
+}
+
+bool Shopper::Step() {
     const std::optional<Wish> wish = AffordableWish();
     if (!wish)
         return false;

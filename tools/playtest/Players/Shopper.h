@@ -36,13 +36,19 @@ public:
     std::optional<Wish> BestBuy() const;
     /// With this much in hand, spending it comes before picking up more.
     bool IsFlush() const;
-    /// One step towards the best buy. False when it can't be afforded yet.
+    /// At a look: one step towards the best buy. False when it can't be afforded yet.
     bool Act();
+    /// Between looks: the next step of the purchase that the last look began, once the screen is ready for it.
+    bool Continue();
     /// Buys from the open shop, or else closes it.
     void ActInShop(const UpgradeMenuViewController& shop);
     void LeaveShop(const UpgradeMenuViewController& shop);
 
 private:
+    /// Such as bringing a zone into view, opening its panel and pressing its price.
+    static constexpr int FOLLOW_UP_STEPS = 2;
+
+    bool Step();
     /// A price as it was seen: a zone's is for the state that it was in.
     struct SeenPrice {
         bool isOpened = false;
@@ -72,6 +78,7 @@ private:
     int _location = -1;
     std::map<Place, SeenPrice> _zonePrices;
     std::map<int, int> _itemPrices; ///< By the item's ID.
+    int _stepsLeft = 0;             ///< Of the purchase that the last look began.
     bool _isShopMarked = false;     ///< Its button had a badge at the last look at it.
 };
 
