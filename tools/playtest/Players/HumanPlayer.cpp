@@ -54,7 +54,7 @@ void HumanPlayer::Act() {
 
     std::ignore = DealWithWindows() || ClaimQuest() || UseSkill() || (_habits.isRoaming && SpeedUp()) || OpenBox() ||
                   (_shopper.IsFlush() && _shopper.Act()) || CollectCoinsInReach() || _shopper.Act() ||
-                  (_habits.isRoaming && GoForCoin()) || WatchTheFence();
+                  (_habits.isRoaming && GoForCoin()) || _shopper.Inspect() || LookAround() || WatchTheFence();
 }
 
 void HumanPlayer::ActBetweenLooks() {
@@ -155,6 +155,15 @@ bool HumanPlayer::GoForCoin() {
     if (!coins.empty())
         _hand.Reach(*coins.front());
     return !coins.empty();
+}
+
+bool HumanPlayer::LookAround() {
+    // Every other look goes back to the fence.
+    if (!_habits.seesOnlyTheScreen || _session.Seconds() < _lookedAroundAt + 2 * _habits.lookSeconds ||
+        !_shopper.LookAround())
+        return false;
+    _lookedAroundAt = _session.Seconds();
+    return true;
 }
 
 bool HumanPlayer::WatchTheFence() {

@@ -72,6 +72,8 @@ private:
     bool CollectCoinsInReach();
     bool TapCoinInReach();
     bool GoForCoin();
+    /// Now and then, between looks at the fence.
+    bool LookAround();
     bool WatchTheFence();
 
     /// The window that takes a touch, when any is open. The others are under it.
@@ -84,6 +86,7 @@ private:
     TutorialFollower _tutorial{_session, _hand, _habits.noticeSeconds};
     double _nextMove = 0;
     double _lastTouch = -TOUCH_GAP_SECONDS; ///< When the finger was last down.
+    double _lookedAroundAt = -1000;
     std::size_t _skillsTried = 0;
     int _coinsSeen = 0; ///< At the last look, and not yet tapped.
 };

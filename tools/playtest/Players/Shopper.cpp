@@ -100,8 +100,13 @@ bool Shopper::Act() {
 bool Shopper::Continue() {
     if (_stepsLeft <= 0)
         return false;
+    // The shop's rows take a press once they have stood still for a moment.
     const std::vector<UpgradeMenuViewController*> shops = _session.FindAll<UpgradeMenuViewController>();
-    if (!shops.empty() && !shops.front()->IsFullyOpened())
+    if (shops.empty() || !shops.front()->IsFullyOpened())
+        _shopOpenedAt.reset();
+    else if (!_shopOpenedAt)
+        _shopOpenedAt = _session.Seconds();
+    if (!shops.empty() && (!_shopOpenedAt || _session.Seconds() < *_shopOpenedAt + UpgradeViewItem::SETTLE_SECONDS))
         return true;
     --_stepsLeft;
     Look();
@@ -122,6 +127,38 @@ bool Shopper::Step() {
     return true;
 }
 
+bool Shopper::Inspect() {
+    if (!_seesOnlyTheScreen)
+        return false;
+    for (UpgradableZoneBase* zone : _session.FindAll<UpgradableZoneBase>()) {
+        if (zone->IsShowInfo() || (zone->IsOpened() && zone->IsMaxLevel()) || KnownPrice(*zone) ||
+            !Hand::IsInReach(zone->GetTransform().Position()))
+            continue;
+        BuyZone(*zone);
+        _stepsLeft = 1;
+        return true;
+    }
+    return false;
+}
+
+bool Shopper::LookAround() {
+    /// Long enough for a few coins to come in.
+    constexpr double STALE_SECONDS = 30;
+    const UpgradableZoneBase* stalest = nullptr;
+    double stalestSeenAt = _session.Seconds() - STALE_SECONDS;
+    for (const UpgradableZoneBase* zone : _session.FindAll<UpgradableZoneBase>()) {
+        const auto seen = _zonesSeenAt.find(PlaceOf(*zone));
+        const double seenAt = seen == _zonesSeenAt.end() ? -STALE_SECONDS : seen->second;
+        if (seenAt < stalestSeenAt && !(zone->IsOpened() && zone->IsMaxLevel())) {
+            stalest = zone;
+            stalestSeenAt = seenAt;
+        }
+    }
+    if (stalest)
+        _hand.PanTo(stalest->GetTransform().Position());
+    return stalest != nullptr;
+}
+
 void Shopper::Look() {
     if (!_seesOnlyTheScreen)
         return;
@@ -129,7 +166,11 @@ void Shopper::Look() {
         std::exchange(_location, location) != location) {
         _zonePrices.clear();
         _itemPrices.clear();
+        _zonesSeenAt.clear();
     }
+    for (const UpgradableZoneBase* zone : _session.FindAll<UpgradableZoneBase>())
+        if (Hand::IsInReach(zone->GetTransform().Position()))
+            _zonesSeenAt[PlaceOf(*zone)] = _session.Seconds();
     const auto isSeen = [](const Transform& button) {
         return Hand::IsOnTop(button.Object().GetComponent<UIButton>(), ScreenPointOf(button.Object()));
     };

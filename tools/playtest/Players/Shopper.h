@@ -38,6 +38,11 @@ public:
     bool IsFlush() const;
     /// At a look: one step towards the best buy. False when it can't be afforded yet.
     bool Act();
+    /// Opens the panel of a zone or mine in view whose price it doesn't know, to read it. False when there is none.
+    bool Inspect();
+    /// Drags the map towards the zone or mine that has been out of sight the longest, if that is long enough for it to
+    /// have changed. False when all are known well enough.
+    bool LookAround();
     /// Between looks: the next step of the purchase that the last look began, once the screen is ready for it.
     bool Continue();
     /// Buys from the open shop, or else closes it.
@@ -78,8 +83,10 @@ private:
     int _location = -1;
     std::map<Place, SeenPrice> _zonePrices;
     std::map<int, int> _itemPrices; ///< By the item's ID.
-    int _stepsLeft = 0;             ///< Of the purchase that the last look began.
-    bool _isShopMarked = false;     ///< Its button had a badge at the last look at it.
+    std::map<Place, double> _zonesSeenAt;
+    int _stepsLeft = 0;                  ///< Of the purchase that the last look began.
+    std::optional<double> _shopOpenedAt; ///< Fully.
+    bool _isShopMarked = false;          ///< Its button had a badge at the last look at it.
 };
 
 } // namespace fenceline
