@@ -21,6 +21,7 @@
 #include "Runtime/Util/Extensions/Vector3Extensions.h"
 #include "Support/GameTest.h"
 
+#include <map>
 #include <set>
 
 namespace fenceline {
@@ -213,6 +214,24 @@ TEST_F(Campaign, EveryPurchaseIsOfUseAndEveryQuestCanBeCompleted) {
             store.TryBuySeller();
         EXPECT_LE(sellerItems, room) << "seller items for a store with room for " << room;
     });
+}
+
+TEST_F(Campaign, EveryHireHasAFaceOfItsOwn) {
+    // The drawing is compared, not the file's name, so that a copied file doesn't pass for a new face.
+    std::map<std::string, std::string> hireOfFace;
+    const LevelConfig level = LoadMainConfig().Level;
+    for (int index = 0; index < level.LocationCount(); ++index)
+        for (const auto& offer : level.Location(index).UpgradeItem.Upgrades) {
+            const UpgradeItemBase& item = *offer.Item;
+            const UpgradeItemType type = item.ItemType();
+            if (type != UpgradeItemType::BUY_MINER && type != UpgradeItemType::BUY_SELLER &&
+                type != UpgradeItemType::BUY_SURVIVOR)
+                continue;
+            ASSERT_TRUE(item.Icon) << item.Title;
+            const std::string face = item.Icon->svg.empty() ? item.Icon->name : item.Icon->svg;
+            const auto [first, isNew] = hireOfFace.try_emplace(face, item.Title);
+            EXPECT_TRUE(isNew) << item.Title << " has the face of " << first->second << ": " << item.Icon->name;
+        }
 }
 
 TEST_F(Campaign, EveryStationCanBeReachedInAFullyBuiltBase) {

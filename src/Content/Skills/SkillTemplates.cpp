@@ -26,12 +26,26 @@ constexpr float BUTTON_SIZE = 176;
 /// behind the fence but not yet the yard.
 constexpr float SKILLS_OVERHANG = 300;
 
+/// A waiting skill is plainly darker all over, not only where the fill has yet to rise, and has an open ring round it;
+/// a ready one is in full colour on a warm glow.
 SkillButton& SkillButtonTemplate(SceneObject& root) {
     RectTransform& rect = Root(root, "SkillButton", At(0, 0, BUTTON_SIZE, BUTTON_SIZE));
-    return root.AddComponent<SkillButton>({
-        .icon = &root.AddComponent<Image>({.color = Color::Hex(0x6a6690), .isRaycastTarget = true}),
-        .fill = &rect.AddChild("Fill").Object().AddComponent<Image>({.fill = ImageFill::Vertical}),
-    });
+    const auto layer = [&rect](std::string name, float size, Image::Authored look) -> Image& {
+        return rect.AddChild(std::move(name), At(Anchor::CENTER, 0, 0, size, size)).Object().AddComponent<Image>(look);
+    };
+    Image& glow = layer("Glow", BUTTON_SIZE + 56, {.sprite = Art("ui/glow"), .color = Color::Hex(0xffd84a)});
+    Image& icon = layer("Icon", BUTTON_SIZE, {.color = Color::Hex(0x3c3860), .isRaycastTarget = true});
+    Image& fill = layer("Fill", BUTTON_SIZE, {.fill = ImageFill::Vertical});
+    Image& track =
+        layer("RingTrack", BUTTON_SIZE + 20, {.sprite = Art("skills/wait_ring"), .color = {0.1f, 0.08f, 0.2f, 0.7f}});
+    Image& ring = layer("Ring", BUTTON_SIZE + 20,
+                        {.sprite = Art("skills/wait_ring"), .color = Color::Hex(0xdfe8ff), .fill = ImageFill::Radial});
+    return root.AddComponent<SkillButton>({.icon = &icon,
+                                           .fill = &fill,
+                                           .ringTrack = &track,
+                                           .ring = &ring,
+                                           .glow = &glow,
+                                           .waitingTint = Color::Hex(0x8e8aae)});
 }
 
 /// It ends the wait of every skill at once, for coins: a clock that runs fast, a caption and the price.

@@ -1,4 +1,5 @@
 #include "Engine/Assets/JsonBinding.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Runtime/Gameplay/BattleField/IEnemySpawner.h"
 #include "Runtime/Gameplay/Resources/IStatsService.h"
@@ -110,6 +111,39 @@ TEST_F(SkillTest, ANewZoneStaysAFrameWhereItWasMadeAndThenFollowsTheFinger) {
     EXPECT_EQ(zoneAt(), made);
     Step();
     EXPECT_NE(zoneAt(), made);
+}
+
+/// How far a button looks ready: glowing, its ring gone and its face in full colour.
+bool LooksReady(const SkillButton& button) {
+    const auto part = [&button](std::string_view name) -> const Image& {
+        return button.Object().FindChild(name)->GetComponent<Image>();
+    };
+    const bool glows = part("Glow").IsEnabled();
+    const bool ringed = part("Ring").IsEnabled() || part("RingTrack").IsEnabled();
+    const bool bright = part("Fill").GetColor() == WHITE;
+    EXPECT_TRUE(glows == bright && glows != ringed) << "a button that looks half ready";
+    return glows;
+}
+
+TEST_F(SkillTest, AButtonLooksReadyOnlyOnceItsSkillIs) {
+    KeepThePeace();
+    Begin();
+    for (const SkillButton* button : FindAll<SkillButton>())
+        EXPECT_TRUE(LooksReady(*button));
+    Aim(ON_THE_FIELD);
+    Play(0.5f);
+    for (const float progress : {0.f, 0.5f, 0.8f, 0.9f, 0.99f}) {
+        ASSERT_TRUE(PlayUntil([&] { return Skills().RestoreProgress() >= progress; }, 45));
+        ASSERT_EQ(Skills().State(), RESTORE);
+        for (const SkillButton* button : FindAll<SkillButton>())
+            EXPECT_FALSE(LooksReady(*button)) << Skills().RestoreProgress();
+    }
+    ASSERT_TRUE(PlayUntil([&] { return Skills().State() == AVAILABLE; }, 5));
+    Play(0.05f);
+    for (const SkillButton* button : FindAll<SkillButton>()) {
+        EXPECT_TRUE(LooksReady(*button));
+        EXPECT_GT(button->GetTransform().LocalScale().x, 1.02f) << "no pop as it became ready";
+    }
 }
 
 TEST_F(SkillTest, SkipsGetDearerAndAreRefusedWithoutTheCoins) {

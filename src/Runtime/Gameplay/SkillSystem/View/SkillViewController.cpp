@@ -48,8 +48,8 @@ void SkillViewController::BuildView(ISkillSystemViewModel& model) {
     _skipButton->Hide();
 }
 
-void SkillViewController::OnStateUpdate(ISkillSystemViewModel& model) const {
-    for (const SkillButton* button : _buttons) {
+void SkillViewController::OnStateUpdate(ISkillSystemViewModel& model) {
+    for (SkillButton* button : _buttons) {
         model.IsCanShow() ? button->Show() : button->Hide();
         button->SetAvailableProgress(FillOf(*button, model));
     }

@@ -26,7 +26,7 @@ public:
 
 private:
     void BuildView(ISkillSystemViewModel& model);
-    void OnStateUpdate(ISkillSystemViewModel& model) const;
+    void OnStateUpdate(ISkillSystemViewModel& model);
 
     Authored _authored;
     IObjectResolver* _resolver = nullptr;
