@@ -118,6 +118,29 @@ TEST_F(PlayerTest, AWindowOverAnotherIsClosedFirstSoThatALossUnderTheShopIsTaken
     EXPECT_EQ(tally->Losses(), 1);
 }
 
+TEST_F(PlayerTest, APlayerLeavesAQuarterOfASecondBetweenTwoTouches) {
+    StartWithTally(200);
+    HumanPlayer newcomer{*session, HumanPlayer::Casual(3)};
+    int touches = 0;
+    double shortestGap = 1e9;
+    double lastLift = -1e9;
+    bool wasDown = false;
+    for (int frame = 0; frame < 120 * options.framesPerSecond; ++frame) {
+        newcomer.Act();
+        const bool isDown = session->finger.IsBusy();
+        if (isDown && !wasDown) {
+            ++touches;
+            shortestGap = std::min(shortestGap, session->Seconds() - lastLift);
+        }
+        if (wasDown && !isDown)
+            lastLift = session->Seconds();
+        wasDown = isDown;
+        Step();
+    }
+    EXPECT_GT(touches, 20);
+    EXPECT_GE(shortestGap, HumanPlayer::TOUCH_GAP_SECONDS);
+}
+
 TEST_F(PlayerTest, ALossIsCountedWhenTheFenceFallsNotWhenItsWindowCloses) {
     KeepThePeace();
     StartWithTally(0);

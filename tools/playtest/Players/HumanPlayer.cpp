@@ -32,11 +32,11 @@ const Vector3 FENCE_VIEW{0, 0, 1};
 
 void HumanPlayer::Act() {
     _tutorial.Watch();
-    if (_session.finger.IsBusy())
-        _lastTouch = _session.Seconds();
+    if (const bool isTouching = _session.finger.IsBusy(); std::exchange(_wasTouching, isTouching) && !isTouching)
+        _liftedAt = _session.Seconds();
     const bool isWaiting = _session.finger.IsBusy() || !_session.IsBooted();
     // The moment between two touches neither takes a look nor puts the next one off.
-    if (!isWaiting && _session.Seconds() < _lastTouch + TOUCH_GAP_SECONDS)
+    if (!isWaiting && _session.Seconds() < _liftedAt + TOUCH_GAP_SECONDS)
         return;
     if (!isWaiting && _session.Seconds() < _nextMove) {
         ActBetweenLooks();

@@ -85,7 +85,8 @@ private:
     Shopper _shopper{_session, _hand, _habits.isThrifty, _habits.seesOnlyTheScreen};
     TutorialFollower _tutorial{_session, _hand, _habits.noticeSeconds};
     double _nextMove = 0;
-    double _lastTouch = -TOUCH_GAP_SECONDS; ///< When the finger was last down.
+    double _liftedAt = -TOUCH_GAP_SECONDS; ///< The finger, last.
+    bool _wasTouching = false;
     double _lookedAroundAt = -1000;
     std::size_t _skillsTried = 0;
     int _coinsSeen = 0; ///< At the last look, and not yet tapped.
