@@ -23,11 +23,6 @@ const Vector3 FENCE{0, 0, 1};
 
 class PlayerTest : public GameTest {
 protected:
-    ~PlayerTest() override {
-        tally.reset();
-        Quit();
-    }
-
     /// With a tally watching from the first frame.
     void StartWithTally(int coins) {
         GameStateData save = SaveAtLocation(0);
