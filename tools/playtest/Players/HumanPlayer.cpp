@@ -53,8 +53,8 @@ void HumanPlayer::Act() {
     }
 
     std::ignore = DealWithWindows() || ClaimQuest() || UseSkill() || (_habits.isRoaming && SpeedUp()) || OpenBox() ||
-                  (_shopper.IsFlush() && _shopper.Act()) || CollectCoinsInReach() || _shopper.Act() ||
-                  (_habits.isRoaming && GoForCoin()) || _shopper.Inspect() || LookAround() || WatchTheFence();
+                  (_shopper.IsFlush() && _shopper.Act()) || LookAround() || CollectCoinsInReach() || _shopper.Act() ||
+                  (_habits.isRoaming && GoForCoin()) || _shopper.Inspect() || WatchTheFence();
 }
 
 void HumanPlayer::ActBetweenLooks() {
@@ -158,8 +158,8 @@ bool HumanPlayer::GoForCoin() {
 }
 
 bool HumanPlayer::LookAround() {
-    // Every other look goes back to the fence.
-    if (!_habits.seesOnlyTheScreen || _session.Seconds() < _lookedAroundAt + 2 * _habits.lookSeconds ||
+    // Two looks in three go to the fence.
+    if (!_habits.seesOnlyTheScreen || _session.Seconds() < _lookedAroundAt + 3 * _habits.lookSeconds ||
         !_shopper.LookAround())
         return false;
     _lookedAroundAt = _session.Seconds();
