@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Prints the campaign's balance table. Usage: tools/balance.sh [SEEDS [LOCATION...]]
-# The location "new" is the first one from a first start, through the tutorial. JOBS runs go on at once.
+# The location "new" is the first one from a first start, through the tutorial. JOBS runs go on at once. The casual
+# player has a column for each of LOOKS, the seconds between its looks.
 source "$(dirname "$0")/common.sh"
 
 # measure LOCATION SEED: one line of JSON, with the last line of each player's run.
 measure() {
-    local location=$1 seed=$2 start=() folder
+    local location=$1 seed=$2 start=() folder look
     [[ $location == new ]] || start=(--location "$location")
     play() { build/release/playtest --seed "$seed" "$@" | tail -n 1; }
 
@@ -25,9 +26,9 @@ measure() {
         play "${start[@]}" --player leisurely --until wins:1
         play "${start[@]}" --player idle --until result
         comeback
-        play "${start[@]}" --player casual --until wins:1
+        for look in $LOOKS; do play "${start[@]}" --player casual --look-every "$look" --until wins:1; done
     } | jq -cs --arg location "$location" \
-        '{$location, sensible: .[0], leisurely: .[1], idle: .[2], comeback: .[3], casual: .[4]}'
+        '{$location, sensible: .[0], leisurely: .[1], idle: .[2], comeback: .[3], casual: .[4:]}'
     rm -r "$folder"
 }
 export -f measure
@@ -35,17 +36,19 @@ export -f measure
 seeds=${1:-10}
 locations=("${@:2}")
 ((${#locations[@]})) || locations=(new $(seq 0 $(($(find assets/locations -name location.json | wc -l) - 1))))
+export LOOKS=${LOOKS:-3 6}
 build release playtest
 
 for location in "${locations[@]}"; do seq -f "$location %g" "$seeds"; done |
-    xargs -P "${JOBS:-3}" -L 1 bash -c 'measure "$@"' - | jq -rs '
+    xargs -P "${JOBS:-3}" -L 1 bash -c 'measure "$@"' - | jq -rs --arg looks "$LOOKS" '
     def span(f): map(f) | if min == max then "\(min)" else "\(min)-\(max)" end;
     def count(f): "\(map(select(f)) | length)/\(length)";
     def won: .reached and .errors == 0;
-    ["Location", "Won", "Minutes", "Losses", "Lowest fence", "Longest wait", "Most zombies", "All weapons fired",
-     "Leisurely: losses", "Leisurely: fence", "Idle lost", "Comebacks won", "Comebacks: losses", "Casual won",
-     "Casual: minutes", "Casual: losses", "Casual: tutorial minutes"],
-    [range(17) | "---"],
+    ($looks | split(" ") | map(select(. != ""))) as $looks
+    | (["Location", "Won", "Minutes", "Losses", "Lowest fence", "Longest wait", "Most zombies", "All weapons fired",
+        "Leisurely: losses", "Leisurely: fence", "Idle lost", "Comebacks won", "Comebacks: losses"]
+        + [$looks[] | "Casual \(.) s: won", "first try", "minutes", "losses", "tutorial minutes"]) as $titles
+    | $titles, [$titles[] | "---"],
     (group_by(.location)[] | [.[0].location]
         + (map(.sensible) | [count(won), span(.seconds / 6 | round / 10), span(.losses),
             span(.lowestFence * 100 | round) + "%", "\(map(.longestWait) | max) s", span(.mostZombies),
@@ -53,6 +56,7 @@ for location in "${locations[@]}"; do seq -f "$location %g" "$seeds"; done |
         + (map(.leisurely) | [span(.losses), span(.lowestFence * 100 | round) + "%"])
         + (map(.idle) | [count(.losses > 0)])
         + (map(.comeback | values) | [count(won), span(.losses)])
-        + (map(.casual) | [count(won), span(.seconds / 6 | round / 10), span(.losses),
-            span((.tutorialSeconds // 0) / 6 | round / 10)]))
+        + (. as $runs | [range($looks | length) as $i | $runs | map(.casual[$i])
+            | count(won), count(won and .losses == 0), span(.seconds / 6 | round / 10), span(.losses),
+              span((.tutorialSeconds // 0) / 6 | round / 10)]))
     | "| " + join(" | ") + " |"'

@@ -27,9 +27,11 @@ struct Request {
         command
             .add_option("--player", playtest.player,
                         "idle; sensible, an expert who looks every 0.35 s; leisurely, the same every 1.5 s; casual, a "
-                        "newcomer who looks every 3 s and buys whatever is cheapest; monkey, random touches; wayward, "
-                        "sensible and monkey by turns")
+                        "newcomer who knows only what the screen shows, looks every few seconds and buys whatever is "
+                        "cheapest; monkey, random touches; wayward, sensible and monkey by turns")
             ->check(CLI::IsMember({"idle", "sensible", "leisurely", "casual", "monkey", "wayward"}));
+        command.add_option("--look-every", playtest.lookEvery, "Seconds between the casual player's looks")
+            ->check(CLI::Range(0.1, 60.0));
         command.add_option("--until", goal, "boot, tutorial, result, wins:N or seconds:S; a script runs after it");
         command.add_option("--give-up", playtest.giveUp, "Seconds of the player's clock");
         command.add_option("--horde", playtest.horde, "Keep this many zombies on the field, and the fence standing");

@@ -38,7 +38,7 @@ void CloseResultWindow(Session& session) {
 
 Playtest::Playtest(const Options& options)
     : _options(options), _session(options.session),
-      _player(MakePlayer(options.player, _session, options.session.game.engine.seed)) {}
+      _player(MakePlayer(options.player, _session, options.session.game.engine.seed, options.lookEvery)) {}
 
 bool Playtest::RunUntil(const std::string& goal) {
     const std::function<bool()> isReached = ParseGoal(goal);
@@ -131,7 +131,7 @@ void Playtest::RunCommand(const std::string& command, std::istream& arguments) {
         // The last one may have left with the game in the background.
         _session.SetFocus(true);
         _options.player = Next<std::string>(arguments);
-        _player = MakePlayer(_options.player, _session, _options.session.game.engine.seed);
+        _player = MakePlayer(_options.player, _session, _options.session.game.engine.seed, _options.lookEvery);
     } else if (command == "until") {
         _isOnCourse = RunUntil(Next<std::string>(arguments));
     } else if (command == "location") {

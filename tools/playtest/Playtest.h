@@ -14,6 +14,7 @@ public:
     struct Options {
         Session::Options session;
         std::string player = "idle";
+        double lookEvery = 3; ///< Seconds between the casual player's looks.
         double giveUp = 7200; ///< Seconds of the player's clock that a goal may take.
         int horde = 0;
         bool drawsEveryFrame = false;

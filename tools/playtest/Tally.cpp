@@ -5,6 +5,7 @@
 #include "Engine/Platform/PublisherSdk.h"
 #include "Runtime/Gameplay/BattleField/IEnemySpawner.h"
 #include "Runtime/Gameplay/Characters/ICharacterStatusInfo.h"
+#include "Runtime/Gameplay/Fortifications/IFence.h"
 #include "Runtime/Gameplay/Items/Weapon/WeaponBase.h"
 #include "Runtime/Gameplay/QuestSystem/IQuestManager.h"
 #include "Runtime/Gameplay/SkillSystem/ISkillSystem.h"
@@ -85,7 +86,7 @@ void Tally::AddToLoad(double milliseconds) {
 
 int Tally::Wins() const { return CountReports(PublisherSdk::LevelEvent::Completed); }
 
-int Tally::Losses() const { return CountReports(PublisherSdk::LevelEvent::Failed); }
+int Tally::Results() const { return Wins() + CountReports(PublisherSdk::LevelEvent::Failed); }
 
 std::string Tally::Report(bool isReached) const {
     nlohmann::ordered_json report{
@@ -115,6 +116,10 @@ std::string Tally::Report(bool isReached) const {
 }
 
 void Tally::WatchLocation() {
+    _session.GetInLocation<IFence>().DestroyEvent.Subscribe(this, [this](IFence& fence) {
+        ++_losses;
+        fence.DestroyEvent.Unsubscribe(this);
+    });
     _session.GetInLocation<IEnemySpawner>().KillEnemyEvent.Subscribe(this, [this] { ++_kills; });
     _session.GetInLocation<IStoreInfo>().ProductDeliveryOnPointEvent.Subscribe(this, [this] { ++_productsDelivered; });
     _session.Get<ISkillSystem>().OnUseSkillEvent.Subscribe(this, [this] { ++_skillsUsed; });

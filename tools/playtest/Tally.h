@@ -20,8 +20,10 @@ public:
     void AddFrame(double milliseconds);
 
     int Wins() const;
-    int Losses() const;
-    int Results() const { return Wins() + Losses(); }
+    /// Fences fallen, whether or not the player has seen the result yet.
+    int Losses() const { return _losses; }
+    /// The results that the game has taken up, which it does once their windows are closed.
+    int Results() const;
     int TutorialSteps() const { return _tutorialSteps; }
 
     /// One line of JSON.
@@ -41,6 +43,7 @@ private:
     int _tutorialSteps = 0;
     std::optional<double> _tutorialSeconds; ///< When the last step was done.
 
+    int _losses = 0;
     int _kills = 0;
     int _productsDelivered = 0;
     int _questsClaimed = 0;

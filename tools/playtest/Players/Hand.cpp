@@ -7,6 +7,7 @@
 #include "Engine/UI/Graphic.h"
 #include "Runtime/Data/Configs/WorldInteractConfig.h"
 #include "Runtime/Gameplay/UI/Elements/UIButton.h"
+#include "Runtime/Gameplay/UI/Widget/BaseWidget.h"
 #include "playtest/ScreenPoints.h"
 #include "playtest/Session.h"
 
@@ -63,6 +64,17 @@ bool Hand::IsInReach(const Vector3& point) { return IsOnWorld(ScreenPointOf(poin
 bool Hand::IsOnTop(const Component& element, Vector2 point) {
     const Graphic* hit = IsOnScreen(point) ? Canvas::TopHit(point) : nullptr;
     return hit && hit->GetTransform().IsInside(element.GetTransform());
+}
+
+bool Hand::IsInSight(const Component& element) {
+    const Vector2 point = ScreenPointOf(element.Object());
+    if (!IsOnScreen(point))
+        return false;
+    const Graphic* hit = Canvas::TopHit(point);
+    for (const Transform* above = hit ? &hit->GetTransform() : nullptr; above; above = above->Parent())
+        if (above == &element.GetTransform() || above->Object().FindComponent<BaseWidget>())
+            return true;
+    return !hit;
 }
 
 std::optional<Vector2> Hand::FindGrip(Vector2 pull) const {

@@ -30,6 +30,8 @@ public:
     static bool IsInReach(const Vector3& point);
     /// Whether a touch at that point would go to `element`.
     static bool IsOnTop(const Component& element, Vector2 point);
+    /// An element of the interface, on the screen and covered by nothing but the widgets that follow the world.
+    static bool IsInSight(const Component& element);
 
 private:
     /// A place to take hold of the map, with room to pull it that far.

@@ -32,7 +32,12 @@ const Vector3 FENCE_VIEW{0, 0, 1};
 
 void HumanPlayer::Act() {
     _tutorial.Watch();
+    if (const bool isTouching = _session.finger.IsBusy(); std::exchange(_wasTouching, isTouching) && !isTouching)
+        _liftedAt = _session.Seconds();
     const bool isWaiting = _session.finger.IsBusy() || !_session.IsBooted();
+    // The moment between two touches neither takes a look nor puts the next one off.
+    if (!isWaiting && _session.Seconds() < _liftedAt + TOUCH_GAP_SECONDS)
+        return;
     if (!isWaiting && _session.Seconds() < _nextMove) {
         ActBetweenLooks();
         return;
@@ -40,6 +45,7 @@ void HumanPlayer::Act() {
     _nextMove = _session.Seconds() + _habits.lookSeconds;
     if (isWaiting || _tutorial.Act())
         return;
+    _shopper.Look();
 
     if (_tutorial.IsWaitingForHand()) {
         std::ignore = DealWithWindows() || CollectCoinsInReach() || (_habits.isRoaming && GoForCoin());
@@ -47,31 +53,40 @@ void HumanPlayer::Act() {
     }
 
     std::ignore = DealWithWindows() || ClaimQuest() || UseSkill() || (_habits.isRoaming && SpeedUp()) || OpenBox() ||
-                  (_shopper.IsFlush() && _shopper.Act()) || CollectCoinsInReach() || _shopper.Act() ||
-                  (_habits.isRoaming && GoForCoin()) || WatchTheFence();
+                  (_shopper.IsFlush() && _shopper.Act()) || LookAround() || CollectCoinsInReach() || _shopper.Act() ||
+                  (_habits.isRoaming && GoForCoin()) || _shopper.Inspect() || WatchTheFence();
 }
 
 void HumanPlayer::ActBetweenLooks() {
     if (_tutorial.HasNewHand())
         std::ignore = _tutorial.Act();
-    else if (_coinsSeen > 0 && !CollectCoinInReach())
+    else if (!_shopper.Continue() && _coinsSeen > 0 && !TapCoinInReach())
         _coinsSeen = 0;
 }
 
 bool HumanPlayer::DealWithWindows() {
-    const auto pressAny = [this](const Component& window) {
-        _hand.PressAnyButton(window);
-        return true;
-    };
-    for (const SettingsPanel* settings : _session.FindAll<SettingsPanel>())
-        return pressAny(*settings);
-    for (const BattleResultWindowBase* result : _session.FindAll<BattleResultWindowBase>())
-        return pressAny(*result);
-    for (const UpgradeMenuViewController* shop : _session.FindAll<UpgradeMenuViewController>()) {
-        _shopper.ActInShop(*shop);
-        return true;
-    }
-    return false;
+    std::vector<const Component*> windows;
+    std::ranges::copy(_session.FindAll<SettingsPanel>(), std::back_inserter(windows));
+    std::ranges::copy(_session.FindAll<BattleResultWindowBase>(), std::back_inserter(windows));
+    std::ranges::copy(_session.FindAll<UpgradeMenuViewController>(), std::back_inserter(windows));
+    if (windows.empty())
+        return false;
+
+    // Whatever is under the top one has to wait: a tap there would land on the top one.
+    const Component* top = TopWindow(windows);
+    if (const auto* shop = dynamic_cast<const UpgradeMenuViewController*>(top))
+        windows.size() == 1 ? _shopper.ActInShop(*shop) : _shopper.LeaveShop(*shop);
+    else if (top)
+        _hand.PressAnyButton(*top);
+    return true;
+}
+
+const Component* HumanPlayer::TopWindow(std::span<const Component* const> windows) const {
+    for (const Component* window : windows)
+        if (Hand::IsOnTop(*window, ScreenPointOf(window->Object())))
+            return window;
+    // One that doesn't catch a touch at its middle can still be the only one.
+    return windows.size() == 1 ? windows.front() : nullptr;
 }
 
 bool HumanPlayer::ClaimQuest() {
@@ -107,10 +122,15 @@ bool HumanPlayer::SpeedUp() {
 
 bool HumanPlayer::OpenBox() {
     for (const PackedBoxController* box : _session.FindAll<PackedBoxController>()) {
-        if (box->IsShown() && !box->IsOpened()) {
-            _hand.Reach(*box);
-            return true;
+        if (!box->IsShown() || box->IsOpened())
+            continue;
+        if (_habits.seesOnlyTheScreen) {
+            if (_hand.TapIfInReach(*box))
+                return true;
+            continue;
         }
+        _hand.Reach(*box);
+        return true;
     }
     return false;
 }
@@ -119,10 +139,10 @@ bool HumanPlayer::CollectCoinsInReach() {
     const std::vector<LootCoin*> coins = _session.FindAll<LootCoin>();
     _coinsSeen = static_cast<int>(std::ranges::count_if(
         coins, [](const LootCoin* coin) { return !coin->IsCollected() && Hand::IsInReach(coin->MyPosition()); }));
-    return CollectCoinInReach();
+    return TapCoinInReach();
 }
 
-bool HumanPlayer::CollectCoinInReach() {
+bool HumanPlayer::TapCoinInReach() {
     const bool isTapped = std::ranges::any_of(_session.FindAll<LootCoin>(), [this](const LootCoin* coin) {
         return !coin->IsCollected() && _hand.TapIfInReach(*coin);
     });
@@ -137,6 +157,15 @@ bool HumanPlayer::GoForCoin() {
     return !coins.empty();
 }
 
+bool HumanPlayer::LookAround() {
+    // Two looks in three go to the fence.
+    if (!_habits.seesOnlyTheScreen || _session.Seconds() < _lookedAroundAt + 3 * _habits.lookSeconds ||
+        !_shopper.LookAround())
+        return false;
+    _lookedAroundAt = _session.Seconds();
+    return true;
+}
+
 bool HumanPlayer::WatchTheFence() {
     if (!Hand::IsInReach(FENCE_VIEW + FORWARD * 8.0f) || !Hand::IsInReach(FENCE_VIEW - FORWARD * 6.0f))
         _hand.PanTo(FENCE_VIEW);
@@ -146,9 +175,12 @@ bool HumanPlayer::WatchTheFence() {
 std::optional<Vector3> HumanPlayer::FindCrowd() const {
     constexpr std::size_t MOST_LOOKED_AT = 40;
     std::vector<Vector3> threats;
-    for (const ITarget* zombie : _session.GetInLocation<IEnemyWorldTargetInfo>().ZombieTargets())
-        if (zombie->MyPosition().z < THREAT_DEPTH && threats.size() < MOST_LOOKED_AT)
-            threats.push_back(zombie->MyPosition());
+    for (const ITarget* zombie : _session.GetInLocation<IEnemyWorldTargetInfo>().ZombieTargets()) {
+        const Vector3 position = zombie->MyPosition();
+        if (position.z < THREAT_DEPTH && threats.size() < MOST_LOOKED_AT &&
+            (!_habits.seesOnlyTheScreen || Hand::IsInReach(position)))
+            threats.push_back(position);
+    }
 
     if (std::ssize(threats) < _habits.smallestThreat)
         return std::nullopt;

@@ -5,6 +5,8 @@
 #include "playtest/Players/Shopper.h"
 #include "playtest/Players/TutorialFollower.h"
 
+#include <span>
+
 namespace fenceline {
 
 /// Plays as a person would, at a person's pace: collects coins, opens boxes, buys, claims quests, uses the skills, and
@@ -18,17 +20,43 @@ public:
         bool isRoaming;       ///< Goes after coins off the screen, and boosts the workers or skips a cooldown.
         int smallestCrowd;    ///< Zombies close together, for a skill.
         int smallestThreat;   ///< Zombies near the fence, for a skill.
+        /// Knows of zombies and prices only what the screen has shown it, rather than all that the game holds.
+        bool seesOnlyTheScreen;
     };
 
-    // Looks closely, and weighs every price against what it buys.
-    static constexpr Habits KEEN{0.35, 0.35, false, true, 3, 3};
-    static constexpr Habits LEISURELY{1.5, 1.5, false, true, 3, 3};
-    /// A newcomer who glances at the game now and then, and spends on whatever is cheapest.
-    static constexpr Habits CASUAL{3, 3, true, false, 1, 5};
+    /// Reads the whole game, and weighs every price against what it buys.
+    static constexpr Habits KEEN{.lookSeconds = 0.35,
+                                 .noticeSeconds = 0.35,
+                                 .isThrifty = false,
+                                 .isRoaming = true,
+                                 .smallestCrowd = 3,
+                                 .smallestThreat = 3,
+                                 .seesOnlyTheScreen = false};
+    /// The same, less often.
+    static constexpr Habits LEISURELY = [] {
+        Habits habits = KEEN;
+        habits.lookSeconds = habits.noticeSeconds = 1.5;
+        return habits;
+    }();
+    /// A newcomer who glances at the game every `lookSeconds`, and spends on whatever is cheapest.
+    static constexpr Habits Casual(double lookSeconds) {
+        return {.lookSeconds = lookSeconds,
+                .noticeSeconds = lookSeconds,
+                .isThrifty = true,
+                .isRoaming = false,
+                .smallestCrowd = 1,
+                .smallestThreat = 5,
+                .seesOnlyTheScreen = true};
+    }
+
+    /// Even a quick person leaves this long between two touches.
+    static constexpr double TOUCH_GAP_SECONDS = 0.25;
 
     HumanPlayer(Session& session, const Habits& habits) : _session(session), _habits(habits) {}
 
     void Act() override;
+    /// The middle of the thickest knot of zombies near the fence that it knows of, when there is one worth a skill.
+    std::optional<Vector3> FindCrowd() const;
 
 private:
     /// What catches the eye between two looks: a new hand, or the rest of the coins seen at the last look.
@@ -40,20 +68,26 @@ private:
     bool UseSkill();
     bool SpeedUp();
     bool OpenBox();
+    /// Counts the coins in reach, and taps one of them.
     bool CollectCoinsInReach();
-    bool CollectCoinInReach();
+    bool TapCoinInReach();
     bool GoForCoin();
+    /// Now and then, between looks at the fence.
+    bool LookAround();
     bool WatchTheFence();
 
-    /// The middle of the thickest knot of zombies near the fence, when there is one worth a skill.
-    std::optional<Vector3> FindCrowd() const;
+    /// The window that takes a touch, when any is open. The others are under it.
+    const Component* TopWindow(std::span<const Component* const> windows) const;
 
     Session& _session;
     const Habits _habits;
     Hand _hand{_session};
-    Shopper _shopper{_session, _hand, _habits.isThrifty};
+    Shopper _shopper{_session, _hand, _habits.isThrifty, _habits.seesOnlyTheScreen};
     TutorialFollower _tutorial{_session, _hand, _habits.noticeSeconds};
     double _nextMove = 0;
+    double _liftedAt = -TOUCH_GAP_SECONDS; ///< The finger, last.
+    bool _wasTouching = false;
+    double _lookedAroundAt = -1000;
     std::size_t _skillsTried = 0;
     int _coinsSeen = 0; ///< At the last look, and not yet tapped.
 };

@@ -15,28 +15,28 @@ class IdlePlayer final : public Player {
 class WaywardPlayer final : public Player {
 public:
     WaywardPlayer(Session& session, std::uint64_t seed)
-        : _session(session), _sensible(session, HumanPlayer::KEEN), _monkey(session, seed), _random(~seed) {}
+        : _session(session), _keen(session, HumanPlayer::KEEN), _monkey(session, seed), _random(~seed) {}
 
     void Act() override {
         if (_session.Seconds() >= _nextSwitch && !_monkey.IsAway()) {
-            _isSensible = !_isSensible;
+            _isKeen = !_isKeen;
             _nextSwitch = _session.Seconds() + _random.Range(2.0f, 6.0f);
         }
-        _isSensible ? _sensible.Act() : _monkey.Act();
+        _isKeen ? _keen.Act() : _monkey.Act();
     }
 
 private:
     Session& _session;
-    HumanPlayer _sensible;
+    HumanPlayer _keen;
     MonkeyPlayer _monkey;
     RandomGenerator _random;
     double _nextSwitch = 0;
-    bool _isSensible = true;
+    bool _isKeen = true;
 };
 
 } // namespace
 
-std::unique_ptr<Player> MakePlayer(std::string_view name, Session& session, std::uint64_t seed) {
+std::unique_ptr<Player> MakePlayer(std::string_view name, Session& session, std::uint64_t seed, double lookSeconds) {
     if (name == "idle")
         return std::make_unique<IdlePlayer>();
     if (name == "sensible")
@@ -44,7 +44,7 @@ std::unique_ptr<Player> MakePlayer(std::string_view name, Session& session, std:
     if (name == "leisurely")
         return std::make_unique<HumanPlayer>(session, HumanPlayer::LEISURELY);
     if (name == "casual")
-        return std::make_unique<HumanPlayer>(session, HumanPlayer::CASUAL);
+        return std::make_unique<HumanPlayer>(session, HumanPlayer::Casual(lookSeconds));
     if (name == "monkey")
         return std::make_unique<MonkeyPlayer>(session, seed);
     if (name == "wayward")

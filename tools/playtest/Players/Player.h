@@ -16,7 +16,7 @@ public:
     virtual void Act() = 0;
 };
 
-/// "idle", "sensible", "leisurely", "casual", "monkey" or "wayward".
-std::unique_ptr<Player> MakePlayer(std::string_view name, Session& session, std::uint64_t seed);
+/// "idle", "sensible", "leisurely", "casual", "monkey" or "wayward". `lookSeconds` is the casual player's.
+std::unique_ptr<Player> MakePlayer(std::string_view name, Session& session, std::uint64_t seed, double lookSeconds = 3);
 
 } // namespace fenceline

@@ -1,6 +1,7 @@
 #include "playtest/Players/Shopper.h"
 
 #include "Engine/UI/ScrollList.h"
+#include "Engine/UI/Text.h"
 #include "Runtime/Gameplay/ProductionSystem/IProductionManagerInfo.h"
 #include "Runtime/Gameplay/ProductionSystem/ResourceSource/ResourceSourceBase.h"
 #include "Runtime/Gameplay/QuestSystem/IQuestManager.h"
@@ -10,12 +11,15 @@
 #include "Runtime/Gameplay/Store/IStoreInfo.h"
 #include "Runtime/Gameplay/Store/Zones/ProductZone.h"
 #include "Runtime/Gameplay/UI/Elements/HudButton.h"
+#include "Runtime/Gameplay/UI/Elements/SimpleAlert.h"
 #include "Runtime/Gameplay/UI/HUD/IHudButtonsController.h"
+#include "Runtime/Gameplay/UI/Widget/AlertWidget.h"
 #include "Runtime/Gameplay/UpgradeSystem/IUpgradeItemViewModel.h"
 #include "Runtime/Gameplay/UpgradeSystem/UpgradeWidgetBase.h"
 #include "Runtime/Gameplay/UpgradeSystem/View/UpgradeMenuViewController.h"
 #include "Runtime/Gameplay/UpgradeSystem/View/UpgradeViewItem.h"
 #include "Runtime/Gameplay/UpgradeSystem/ZoneLockWidget.h"
+#include "Runtime/Services/SaveLoad/DataServices/ILocationDataService.h"
 #include "playtest/Players/Hand.h"
 #include "playtest/ScreenPoints.h"
 #include "playtest/Session.h"
@@ -55,15 +59,31 @@ std::optional<Shopper::Wish> Shopper::BestBuy() const {
         if (worth > 0 && (!best || wish.appeal > best->appeal))
             best = wish;
     };
-    for (UpgradableZoneBase* zone : _session.FindAll<UpgradableZoneBase>())
-        consider({.zone = zone, .price = zone->IsOpened() ? zone->UpgradeCost() : zone->BuyCost()},
-                 AppealOf(*zone) * (!_isThrifty && IsAskedByQuest(*zone) ? QUEST_BONUS : 1));
+    // What is marked as affordable costs no more than is in hand, as far as the player knows.
+    const int coins = _session.Get<IStatsService>().CurrencyAmount();
+    for (UpgradableZoneBase* zone : _session.FindAll<UpgradableZoneBase>()) {
+        const float worth = AppealOf(*zone) * (!_isThrifty && IsAskedByQuest(*zone) ? QUEST_BONUS : 1);
+        if (const std::optional<int> price = KnownPrice(*zone))
+            consider({.zone = zone, .price = *price}, worth);
+        else if (IsMarked(*zone))
+            consider({.zone = zone, .price = coins, .isMarked = true}, worth);
+    }
 
     const bool isStoreFull = _session.GetInLocation<IStoreInfo>().IsMaxSellerCount();
-    for (const auto& [isAvailable, item] : _session.Get<IUpgradeItemViewModel>().GetElements())
-        if (const UpgradeItemType type = item->Item->ItemType(); type != UpgradeItemType::BUY_SELLER || !isStoreFull)
-            consider({.itemId = item->ID, .price = item->Price},
-                     type == UpgradeItemType::BUY_MODIFIER ? MODIFIER_WORTH : HIRE_WORTH);
+    bool isAnyItemAffordable = false;
+    for (const auto& [isAvailable, item] : _session.Get<IUpgradeItemViewModel>().GetElements()) {
+        const UpgradeItemType type = item->Item->ItemType();
+        const auto seen = _itemPrices.find(item->ID);
+        if ((type == UpgradeItemType::BUY_SELLER && isStoreFull) || (_seesOnlyTheScreen && seen == _itemPrices.end()))
+            continue;
+        const int price = _seesOnlyTheScreen ? seen->second : item->Price;
+        isAnyItemAffordable |= _session.Get<IStatsService>().IsHasMoney(price);
+        consider({.itemId = item->ID, .price = price},
+                 type == UpgradeItemType::BUY_MODIFIER ? MODIFIER_WORTH : HIRE_WORTH);
+    }
+    // The shop's badge says that something in it is affordable, which none of the prices seen there explains.
+    if (_seesOnlyTheScreen && _isShopMarked && !isAnyItemAffordable)
+        consider({.price = coins, .isMarked = true}, HIRE_WORTH);
     return best;
 }
 
@@ -73,6 +93,31 @@ bool Shopper::IsFlush() const {
 }
 
 bool Shopper::Act() {
+    _stepsLeft = FOLLOW_UP_STEPS;
+    return Step();
+}
+
+bool Shopper::Continue() {
+    if (_stepsLeft <= 0)
+        return false;
+    // The shop's rows take a press once they have stood still for a moment.
+    const std::vector<UpgradeMenuViewController*> shops = _session.FindAll<UpgradeMenuViewController>();
+    if (shops.empty() || !shops.front()->IsFullyOpened())
+        _shopOpenedAt.reset();
+    else if (!_shopOpenedAt)
+        _shopOpenedAt = _session.Seconds();
+    if (!shops.empty() && (!_shopOpenedAt || _session.Seconds() < *_shopOpenedAt + UpgradeViewItem::SETTLE_SECONDS))
+        return true;
+    --_stepsLeft;
+    Look();
+    if (shops.empty())
+        return Step();
+    ActInShop(*shops.front());
+    _stepsLeft = 0;
+    return true;
+}
+
+bool Shopper::Step() {
     const std::optional<Wish> wish = AffordableWish();
     if (!wish)
         return false;
@@ -82,23 +127,133 @@ bool Shopper::Act() {
     return true;
 }
 
+bool Shopper::Inspect() {
+    if (!_seesOnlyTheScreen)
+        return false;
+    for (UpgradableZoneBase* zone : _session.FindAll<UpgradableZoneBase>()) {
+        if (zone->IsShowInfo() || (zone->IsOpened() && zone->IsMaxLevel()) || KnownPrice(*zone) ||
+            !Hand::IsInReach(zone->GetTransform().Position()))
+            continue;
+        BuyZone(*zone);
+        _stepsLeft = 1;
+        return true;
+    }
+    return false;
+}
+
+bool Shopper::LookAround() {
+    /// Long enough for a few coins to come in.
+    constexpr double STALE_SECONDS = 30;
+    const UpgradableZoneBase* stalest = nullptr;
+    double stalestSeenAt = _session.Seconds() - STALE_SECONDS;
+    for (const UpgradableZoneBase* zone : _session.FindAll<UpgradableZoneBase>()) {
+        const auto seen = _zonesSeenAt.find(PlaceOf(*zone));
+        const double seenAt = seen == _zonesSeenAt.end() ? -STALE_SECONDS : seen->second;
+        if (seenAt < stalestSeenAt && !(zone->IsOpened() && zone->IsMaxLevel())) {
+            stalest = zone;
+            stalestSeenAt = seenAt;
+        }
+    }
+    if (stalest)
+        _hand.PanTo(stalest->GetTransform().Position());
+    return stalest != nullptr;
+}
+
+void Shopper::Look() {
+    if (!_seesOnlyTheScreen)
+        return;
+    if (const int location = _session.Get<ILocationDataService>().CurrentLocationIndex();
+        std::exchange(_location, location) != location) {
+        _zonePrices.clear();
+        _itemPrices.clear();
+        _zonesSeenAt.clear();
+    }
+    for (const UpgradableZoneBase* zone : _session.FindAll<UpgradableZoneBase>())
+        if (Hand::IsInReach(zone->GetTransform().Position()))
+            _zonesSeenAt[PlaceOf(*zone)] = _session.Seconds();
+    const auto isSeen = [](const Transform& button) {
+        return Hand::IsOnTop(button.Object().GetComponent<UIButton>(), ScreenPointOf(button.Object()));
+    };
+    for (const UpgradeWidgetBase* panel : _session.FindAll<UpgradeWidgetBase>()) {
+        const auto* zone = dynamic_cast<const UpgradableZoneBase*>(panel->Zone());
+        if (!zone)
+            continue;
+        if (zone->IsOpened() && panel->IsUpgradePanelShown() && isSeen(panel->BuyUpgButtonTransform()))
+            _zonePrices[PlaceOf(*zone)] = {
+                .isOpened = true, .level = zone->CurrentLevel(), .price = zone->UpgradeCost()};
+        else if (!zone->IsOpened() && panel->IsBuyPanelShown() && isSeen(panel->OpenButtonTransform()))
+            _zonePrices[PlaceOf(*zone)] = {.isOpened = false, .level = zone->CurrentLevel(), .price = zone->BuyCost()};
+    }
+
+    const std::vector<UpgradeMenuViewController*> shops = _session.FindAll<UpgradeMenuViewController>();
+    for (const UpgradeMenuViewController* shop : shops) {
+        const std::vector<IUpgradeItemViewModel::Offer> offers = _session.Get<IUpgradeItemViewModel>().GetElements();
+        for (const UpgradeViewItem* row : shop->AllItems()) {
+            const auto offer = std::ranges::find(offers, row->ID(), [](const auto& each) { return each.data->ID; });
+            if (offer != offers.end() && isSeen(row->Object().GetInChildren<UIButton>().GetTransform()))
+                _itemPrices[row->ID()] = offer->data->Price;
+        }
+    }
+    // The shop's button is under the shop while it is open, and its badge is remembered from before.
+    if (const HudButton& button = _session.GetInLocation<IHudButtonsController>().UpgradeMenuButton();
+        shops.empty() && Hand::IsOnTop(button, ScreenPointOf(button.Object())))
+        _isShopMarked = button.Object().FindAllInChildren<Text>().size() > 1;
+}
+
 void Shopper::ActInShop(const UpgradeMenuViewController& shop) {
     const std::optional<Wish> wish = AffordableWish();
     const std::vector<UpgradeViewItem*> rows = shop.AllItems();
     const auto row = wish && !wish->zone ? std::ranges::find(rows, wish->itemId, &UpgradeViewItem::ID) : rows.end();
-    if (row == rows.end()) {
-        _hand.Press(shop.Object().GetChild("CloseButton").GetComponent<UIButton>());
+    if (row != rows.end()) {
+        const auto& button = (*row)->Object().GetInChildren<UIButton>();
+        if (!_hand.Press(button))
+            ScrollShop(shop, ScreenPointOf(button.Object()).y);
         return;
     }
-    const auto& button = (*row)->Object().GetInChildren<UIButton>();
-    if (_hand.Press(button))
-        return;
+    // What the badge promised may be further down the list.
+    if (wish && wish->isMarked && !wish->zone && !rows.empty()) {
+        const auto& last = rows.back()->Object().GetInChildren<UIButton>();
+        if (const Vector2 point = ScreenPointOf(last.Object()); !Hand::IsOnTop(last, point)) {
+            ScrollShop(shop, point.y);
+            return;
+        }
+    }
+    LeaveShop(shop);
+}
+
+void Shopper::LeaveShop(const UpgradeMenuViewController& shop) {
+    _hand.Press(shop.Object().GetChild("CloseButton").GetComponent<UIButton>());
+}
+
+void Shopper::ScrollShop(const UpgradeMenuViewController& shop, float y) {
     // By the rows' icons, where there is nothing to press by mistake.
     const Rect list = shop.Object().GetInChildren<ScrollList>().GetRect().WorldRect();
     const Vector2 grip{list.min.x + 100, list.Center().y};
-    const float pull =
-        std::clamp(grip.y - ScreenPointOf(button.Object()).y, list.Size().y * -0.45f, list.Size().y * 0.45f);
+    const float pull = std::clamp(grip.y - y, list.Size().y * -0.45f, list.Size().y * 0.45f);
     _hand.Drag(grip, grip + Vector2{0, pull}, 0.3f);
+}
+
+Shopper::Place Shopper::PlaceOf(const UpgradableZoneBase& zone) {
+    const Vector3 point = zone.WidgetPoint();
+    return {point.x, point.y, point.z};
+}
+
+std::optional<int> Shopper::KnownPrice(const UpgradableZoneBase& zone) const {
+    if (!_seesOnlyTheScreen)
+        return zone.IsOpened() ? zone.UpgradeCost() : zone.BuyCost();
+    const auto seen = _zonePrices.find(PlaceOf(zone));
+    if (seen == _zonePrices.end() || seen->second.isOpened != zone.IsOpened() ||
+        seen->second.level != zone.CurrentLevel())
+        return std::nullopt;
+    return seen->second.price;
+}
+
+bool Shopper::IsMarked(const UpgradableZoneBase& zone) const {
+    for (const AlertWidget* widget : _session.FindAll<AlertWidget>())
+        if (widget->TargetPoint() == zone.WidgetPoint())
+            if (const SimpleAlert* badge = widget->Object().FindInChildren<SimpleAlert>())
+                return Hand::IsInSight(*badge);
+    return false;
 }
 
 std::optional<Shopper::Wish> Shopper::AffordableWish() const {

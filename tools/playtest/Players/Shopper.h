@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Engine/Core/Math.h"
+
+#include <map>
 #include <optional>
+#include <tuple>
 
 namespace fenceline {
 
@@ -17,22 +21,55 @@ public:
         UpgradableZoneBase* zone = nullptr;
         int itemId = 0;
         int price = 0;
-        float appeal = 0; ///< What it is worth for each coin.
+        float appeal = 0;      ///< What it is worth for each coin.
+        bool isMarked = false; ///< Its price is unknown, but the screen marks it as affordable.
     };
 
-    /// A thrifty shopper takes whatever is cheapest, useful or not, as soon as it can pay.
-    Shopper(Session& session, Hand& hand, bool isThrifty) : _session(session), _hand(hand), _isThrifty(isThrifty) {}
+    /// A thrifty shopper takes whatever is cheapest, useful or not, as soon as it can pay. One that sees only the screen
+    /// chooses among the prices that it has seen, and what the screen marks as affordable.
+    Shopper(Session& session, Hand& hand, bool isThrifty, bool seesOnlyTheScreen)
+        : _session(session), _hand(hand), _isThrifty(isThrifty), _seesOnlyTheScreen(seesOnlyTheScreen) {}
 
+    /// At each look: notes the prices on the screen.
+    void Look();
     /// Empty when everything is bought.
     std::optional<Wish> BestBuy() const;
     /// With this much in hand, spending it comes before picking up more.
     bool IsFlush() const;
-    /// One step towards the best buy. False when it can't be afforded yet.
+    /// At a look: one step towards the best buy. False when it can't be afforded yet.
     bool Act();
+    /// Opens the panel of a zone or mine in view whose price it doesn't know, to read it. False when there is none.
+    bool Inspect();
+    /// Drags the map towards the zone or mine that has been out of sight the longest, if that is long enough for it to
+    /// have changed. False when all are known well enough.
+    bool LookAround();
+    /// Between looks: the next step of the purchase that the last look began, once the screen is ready for it.
+    bool Continue();
     /// Buys from the open shop, or else closes it.
     void ActInShop(const UpgradeMenuViewController& shop);
+    void LeaveShop(const UpgradeMenuViewController& shop);
 
 private:
+    /// Such as bringing a zone into view, opening its panel and pressing its price.
+    static constexpr int FOLLOW_UP_STEPS = 2;
+
+    bool Step();
+    /// A price as it was seen: a zone's is for the state that it was in.
+    struct SeenPrice {
+        bool isOpened = false;
+        int level = 0;
+        int price = 0;
+    };
+    using Place = std::tuple<float, float, float>;
+
+    static Place PlaceOf(const UpgradableZoneBase& zone);
+    /// A zone's price, as far as the player knows it.
+    std::optional<int> KnownPrice(const UpgradableZoneBase& zone) const;
+    /// Its badge is on the screen.
+    bool IsMarked(const UpgradableZoneBase& zone) const;
+    bool IsShopMarked() const;
+    /// Drags the shop's list to bring that point of it towards its middle.
+    void ScrollShop(const UpgradeMenuViewController& shop, float y);
     std::optional<Wish> AffordableWish() const;
     float AppealOf(const UpgradableZoneBase& zone) const;
     bool IsAskedByQuest(const UpgradableZoneBase& zone) const;
@@ -41,6 +78,15 @@ private:
     Session& _session;
     Hand& _hand;
     const bool _isThrifty;
+    const bool _seesOnlyTheScreen;
+    // Seen at the looks, in this location.
+    int _location = -1;
+    std::map<Place, SeenPrice> _zonePrices;
+    std::map<int, int> _itemPrices; ///< By the item's ID.
+    std::map<Place, double> _zonesSeenAt;
+    int _stepsLeft = 0;                  ///< Of the purchase that the last look began.
+    std::optional<double> _shopOpenedAt; ///< Fully.
+    bool _isShopMarked = false;          ///< Its button had a badge at the last look at it.
 };
 
 } // namespace fenceline
