@@ -22,6 +22,8 @@ using namespace Kit;
 namespace {
 
 constexpr float BUTTON_SIZE = 176;
+/// How far the ring and the glow reach past the button: the column leaves that much room under its lowest one.
+constexpr float RING_MARGIN = 10;
 /// Enough for the battlefield's strip that the first view of a phone shows, where the column comes down over the strip
 /// in front of the fence and the road behind it, but not yet the yard.
 constexpr float SKILLS_OVERHANG = 500;
@@ -33,12 +35,13 @@ SkillButton& SkillButtonTemplate(SceneObject& root) {
     const auto layer = [&rect](std::string name, float size, Image::Authored look) -> Image& {
         return rect.AddChild(std::move(name), At(Anchor::CENTER, 0, 0, size, size)).Object().AddComponent<Image>(look);
     };
-    Image& glow = layer("Glow", BUTTON_SIZE + 56, {.sprite = Art("ui/glow"), .color = Color::Hex(0xffd84a)});
+    Image& glow =
+        layer("Glow", BUTTON_SIZE + 2 * RING_MARGIN, {.sprite = Art("ui/glow"), .color = Color::Hex(0xffd84a)});
     Image& icon = layer("Icon", BUTTON_SIZE, {.color = Color::Hex(0x3c3860), .isRaycastTarget = true});
     Image& fill = layer("Fill", BUTTON_SIZE, {.fill = ImageFill::Vertical});
-    Image& track =
-        layer("RingTrack", BUTTON_SIZE + 20, {.sprite = Art("skills/wait_ring"), .color = {0.1f, 0.08f, 0.2f, 0.7f}});
-    Image& ring = layer("Ring", BUTTON_SIZE + 20,
+    Image& track = layer("RingTrack", BUTTON_SIZE + 2 * RING_MARGIN,
+                         {.sprite = Art("skills/wait_ring"), .color = {0.1f, 0.08f, 0.2f, 0.7f}});
+    Image& ring = layer("Ring", BUTTON_SIZE + 2 * RING_MARGIN,
                         {.sprite = Art("skills/wait_ring"), .color = Color::Hex(0xdfe8ff), .fill = ImageFill::Radial});
     return root.AddComponent<SkillButton>({.icon = &icon,
                                            .fill = &fill,
@@ -104,7 +107,7 @@ SkillViewController& AddSkillColumn(RectTransform& panels) {
                                                   .topClearance = HudLayout::TOP_ROW_DEPTH,
                                                   .overhang = SKILLS_OVERHANG,
                                                   .group = &place.Object().AddComponent<CanvasGroup>()});
-    RectTransform& container = place.AddChild("Container", At(Anchor::BOTTOM, 0, BUTTON_SIZE / 2, 0, 0));
+    RectTransform& container = place.AddChild("Container", At(Anchor::BOTTOM, 0, BUTTON_SIZE / 2 + RING_MARGIN, 0, 0));
     return place.Object().AddComponent<SkillViewController>({.container = &container.GetTransform(), .itemOffset = 14});
 }
 
