@@ -65,11 +65,14 @@ private:
             return Key{std::bit_cast<std::uint32_t>(sqrDistance)} << 32 | static_cast<std::uint32_t>(walker);
         }
 
-        /// `NONE` changes nothing, so that a search can offer everyone it looks at without a branch.
+        /// Most of those offered in a packed crowd are farther than the farthest kept, and cost one comparison.
         void Offer(Key key) {
-            for (int i = NEIGHBOURS - 1; i > 0; --i)
-                _nearest[i] = std::max(_nearest[i - 1], std::min(_nearest[i], key));
-            _nearest[0] = std::min(_nearest[0], key);
+            if (key >= _nearest.back())
+                return;
+            int i = NEIGHBOURS - 1;
+            for (; i > 0 && _nearest[i - 1] > key; --i)
+                _nearest[i] = _nearest[i - 1];
+            _nearest[i] = key;
         }
         bool IsFull() const { return _nearest.back() != NONE; }
         /// The squared distance of the last, once it is full.
