@@ -83,17 +83,7 @@ Rect OnScreen(const Graphic& graphic, std::optional<Vector2> size = std::nullopt
     return {glm::min(Vector2{low}, Vector2{high}), glm::max(Vector2{low}, Vector2{high})};
 }
 
-bool IsDrawn(const Image& image) {
-    if (!image.IsActiveAndEnabled() || !image.GetSprite() || image.Alpha() <= 0)
-        return false;
-    for (const Transform* part = &image.GetTransform(); part; part = part->Parent()) {
-        if (const auto* group = part->Object().FindComponent<CanvasGroup>(); group && group->Alpha() <= 0)
-            return false;
-        if (const auto* canvas = part->Object().FindComponent<Canvas>(); canvas && !canvas->IsEnabled())
-            return false;
-    }
-    return true;
-}
+bool IsDrawn(const Image& image) { return image.GetSprite() && image.IsShown(); }
 
 bool IsCharacters(const SceneObject& widget) { return widget.Name() == "CharacterStatus"; }
 

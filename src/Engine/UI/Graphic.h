@@ -14,6 +14,8 @@ public:
     void SetColor(const Color& color) { _color = color; }
     float Alpha() const { return _color.a; }
     void SetAlpha(float alpha) { _color.a = alpha; }
+    /// Enabled, not transparent, and under no disabled canvas or transparent group: something of it reaches the screen.
+    bool IsShown() const;
 
     /// Whether its rectangle catches touches, however transparent it is.
     bool IsRaycastTarget() const { return _isRaycastTarget; }

@@ -3,8 +3,6 @@
 #include "Engine/Platform/Screen.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/UI/Canvas.h"
-#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Graphic.h"
 #include "Runtime/Gameplay/UI/Popup/PopupPlacement.h"
 #include "Runtime/Gameplay/UI/Popup/PopupText.h"
@@ -12,18 +10,6 @@
 
 namespace fenceline {
 namespace {
-
-bool IsShown(const Graphic& graphic) {
-    if (!graphic.IsActiveAndEnabled() || graphic.Alpha() <= 0)
-        return false;
-    for (const Transform* part = &graphic.GetTransform(); part; part = part->Parent()) {
-        if (const auto* group = part->Object().FindComponent<CanvasGroup>(); group && group->Alpha() <= 0)
-            return false;
-        if (const auto* canvas = part->Object().FindComponent<Canvas>(); canvas && !canvas->IsEnabled())
-            return false;
-    }
-    return true;
-}
 
 /// From where its letters are now to where they will be at the top of its rise.
 Rect Path(const PopupText& popup) {
@@ -49,7 +35,7 @@ void PopupManager::ShowPopup(PopupType type, const Vector3& point, std::string_v
 void PopupManager::KeepClear(PopupText& popup) const {
     std::vector<PopupPlacement::Obstacle> obstacles;
     for (const Graphic* graphic : _authored.hud->Object().FindAllInChildren<Graphic>())
-        if (IsShown(*graphic))
+        if (graphic->IsShown())
             obstacles.push_back({RectTransform::Of(graphic->Object()).WorldRect()});
     for (const Transform* other : popup.GetTransform().Parent()->Children())
         if (const auto* rising = other->Object().FindComponent<PopupText>(); rising && rising != &popup)
