@@ -2,6 +2,7 @@
 
 #include "Engine/Core/FrameListener.h"
 #include "Engine/Core/Owner.h"
+#include "Engine/Scene/SceneHeap.h"
 #include "Engine/Scene/Transform.h"
 
 namespace fenceline {
@@ -13,6 +14,9 @@ class SceneObject;
 /// there from `OnCreate` on. Its destructor calls nothing of the game; that is what `OnDestroy` is for.
 class Component : public Owner, public FrameListener {
 public:
+    static void* operator new(std::size_t bytes) { return SceneHeap::New(bytes); }
+    static void operator delete(void* block, std::size_t bytes) { SceneHeap::Delete(block, bytes); }
+
     SceneObject& Object() const { return _transform->Object(); }
     Transform& GetTransform() const { return *_transform; }
 

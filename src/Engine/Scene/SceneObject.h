@@ -23,6 +23,8 @@ class SceneObject final : public Owner {
 public:
     /// An empty object under `parent`, or at the root of the active scene.
     static SceneObject& Create(std::string name, Transform* parent = nullptr);
+    static void* operator new(std::size_t bytes) { return SceneHeap::New(bytes); }
+    static void operator delete(void* block, std::size_t bytes) { SceneHeap::Delete(block, bytes); }
     SceneObject& AddChild(std::string name, const Vector3& localPosition = {});
 
     /// Unique in a run, and the same in every run.
@@ -58,6 +60,7 @@ public:
 
     template <std::derived_from<Component> T, class... Args>
     T& AddComponent(Args&&... args) {
+        static_assert(alignof(T) <= SceneHeap::ALIGNMENT, "the scene heap aligns no further");
         T* component = new T(std::forward<Args>(args)...);
         if constexpr (Injectable<T>)
             static_cast<Component*>(component)->_inject = [](IObjectResolver& resolver, Component& target) {
