@@ -147,8 +147,8 @@ Crowd::Pressure Crowd::PressureOn(const Walker& walker) const {
             const Occupant& other = _occupants[i];
             const float range = walker.radius + other.radius + lookAhead;
             const float sqrDistance = SqrLength(other.position - walker.position);
-            if (sqrDistance < range * range && other.walker != self)
-                nearest.Offer(Neighbours::KeyOf(sqrDistance, other.walker));
+            const bool isNeighbour = (sqrDistance < range * range) & (other.walker != self);
+            nearest.Offer(isNeighbour ? Neighbours::KeyOf(sqrDistance, other.walker) : Neighbours::NONE);
         }
     };
     // Once there are enough, the search narrows to the farthest of them. False when the row lies beyond.

@@ -2,6 +2,7 @@
 
 #include "Engine/Navigation/WalkableMesh.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -65,14 +66,12 @@ private:
             return Key{std::bit_cast<std::uint32_t>(sqrDistance)} << 32 | static_cast<std::uint32_t>(walker);
         }
 
-        /// Most of those offered in a packed crowd are farther than the farthest kept, and cost one comparison.
+        /// Without a branch, since in a packed crowd whether one is kept is a toss-up that the processor would often
+        /// guess wrong. A key that isn't among the nearest, `NONE` above all, leaves the list as it was.
         void Offer(Key key) {
-            if (key >= _nearest.back())
-                return;
-            int i = NEIGHBOURS - 1;
-            for (; i > 0 && _nearest[i - 1] > key; --i)
-                _nearest[i] = _nearest[i - 1];
-            _nearest[i] = key;
+            for (int i = NEIGHBOURS - 1; i > 0; --i)
+                _nearest[i] = std::min(_nearest[i], std::max(_nearest[i - 1], key));
+            _nearest[0] = std::min(_nearest[0], key);
         }
         bool IsFull() const { return _nearest.back() != NONE; }
         /// The squared distance of the last, once it is full.
