@@ -12,11 +12,8 @@ class SceneObject;
 
 /// A piece of behaviour on a scene object. Its constructor only takes what the template authored: the object is
 /// there from `OnCreate` on. Its destructor calls nothing of the game; that is what `OnDestroy` is for.
-class Component : public Owner, public FrameListener {
+class Component : public Owner, public FrameListener, public InSceneHeap {
 public:
-    static void* operator new(std::size_t bytes) { return SceneHeap::New(bytes); }
-    static void operator delete(void* block, std::size_t bytes) { SceneHeap::Delete(block, bytes); }
-
     SceneObject& Object() const { return _transform->Object(); }
     Transform& GetTransform() const { return *_transform; }
 

@@ -50,4 +50,10 @@ private:
     std::vector<void*> _pages;
 };
 
+/// A base for what lives in the scene heap.
+struct InSceneHeap {
+    static void* operator new(std::size_t bytes) { return SceneHeap::New(bytes); }
+    static void operator delete(void* block, std::size_t bytes) { SceneHeap::Delete(block, bytes); }
+};
+
 } // namespace fenceline

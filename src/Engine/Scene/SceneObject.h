@@ -19,12 +19,10 @@ enum class Search { ActiveOnly, IncludeInactive };
 
 /// A named node of a scene, with a transform and components. Its memory, and theirs, stays until the scene unloads,
 /// so a plain pointer is safe for the scene's life even after `Destroy`.
-class SceneObject final : public Owner {
+class SceneObject final : public Owner, public InSceneHeap {
 public:
     /// An empty object under `parent`, or at the root of the active scene.
     static SceneObject& Create(std::string name, Transform* parent = nullptr);
-    static void* operator new(std::size_t bytes) { return SceneHeap::New(bytes); }
-    static void operator delete(void* block, std::size_t bytes) { SceneHeap::Delete(block, bytes); }
     SceneObject& AddChild(std::string name, const Vector3& localPosition = {});
 
     /// Unique in a run, and the same in every run.
