@@ -59,8 +59,7 @@ bool AreOneStation(const Seen& a, const Seen& b) {
 /// By more than a sliver: rounded corners and outlines may touch.
 bool Overlap(const Rect& a, const Rect& b) {
     constexpr float SLIVER = 4;
-    return a.min.x + SLIVER < b.max.x && b.min.x + SLIVER < a.max.x && a.min.y + SLIVER < b.max.y &&
-           b.min.y + SLIVER < a.max.y;
+    return a.Overlaps(b, SLIVER);
 }
 
 bool IsAcrossWithin(const Rect& inner, const Rect& outer) {

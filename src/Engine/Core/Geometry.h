@@ -50,6 +50,11 @@ struct Rect {
     Vector2 Size() const { return max - min; }
     Vector2 Center() const { return (min + max) * 0.5f; }
     bool Contains(const Vector2& p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    /// By more than `margin` on both axes; rectangles that only touch don't overlap.
+    bool Overlaps(const Rect& other, float margin = 0) const {
+        return min.x + margin < other.max.x && other.min.x + margin < max.x && min.y + margin < other.max.y &&
+               other.min.y + margin < max.y;
+    }
     bool operator==(const Rect&) const = default;
 };
 

@@ -8,10 +8,6 @@ namespace {
 
 Rect Moved(const Rect& rect, Vector2 move) { return {rect.min + move, rect.max + move}; }
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 /// Shifted back onto the screen, as far as it fits.
 Vector2 OnScreen(const Rect& path, const Rect& screen, Vector2 move) {
     const Rect moved = Moved(path, move);
@@ -25,7 +21,7 @@ Vector2 OnScreen(const Rect& path, const Rect& screen, Vector2 move) {
 }
 
 bool IsClear(const Rect& path, std::span<const Obstacle> obstacles) {
-    return std::ranges::none_of(obstacles, [&](const Obstacle& obstacle) { return Overlap(path, obstacle.rect); });
+    return std::ranges::none_of(obstacles, [&](const Obstacle& obstacle) { return path.Overlaps(obstacle.rect); });
 }
 
 /// The moves that take the path just past each obstacle it meets.
@@ -33,7 +29,7 @@ void AddPushes(const Rect& path, const Rect& screen, std::span<const Obstacle> o
                std::vector<Vector2>& moves) {
     const Rect moved = Moved(path, from);
     for (const Obstacle& obstacle : obstacles) {
-        if (!Overlap(moved, obstacle.rect))
+        if (!moved.Overlaps(obstacle.rect))
             continue;
         const Rect& r = obstacle.rect;
         moves.push_back(OnScreen(path, screen, from + Vector2{r.min.x - moved.max.x, 0}));
@@ -44,21 +40,20 @@ void AddPushes(const Rect& path, const Rect& screen, std::span<const Obstacle> o
     }
 }
 
-float Length(Vector2 move) { return move.x * move.x + move.y * move.y; }
-
 } // namespace
 
 Vector2 ClearMove(const Rect& path, const Rect& screen, std::span<const Obstacle> obstacles) {
     constexpr std::size_t SECOND_TRIES = 8;
+    constexpr auto shortestFirst = [](Vector2 move) { return SqrLength(move); };
     const Vector2 stay = OnScreen(path, screen, {});
     std::vector<Vector2> moves{stay};
     AddPushes(path, screen, obstacles, stay, moves);
-    std::ranges::sort(moves, {}, Length);
+    std::ranges::sort(moves, {}, shortestFirst);
     // One push can land it on something else, so the nearest ones are pushed once more.
     const std::vector<Vector2> first(moves.begin(), moves.begin() + std::min(moves.size(), SECOND_TRIES));
     for (const Vector2& from : first)
         AddPushes(path, screen, obstacles, from, moves);
-    std::ranges::sort(moves, {}, Length);
+    std::ranges::sort(moves, {}, shortestFirst);
     const auto clear = std::ranges::find_if(moves, [&](Vector2 move) {
         const Rect moved = Moved(path, move);
         return IsClear(moved, obstacles) && OnScreen(path, screen, move) == move;
