@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <mutex>
+#include <new>
 #include <vector>
 
 namespace fenceline {
@@ -54,6 +55,8 @@ private:
 struct InSceneHeap {
     static void* operator new(std::size_t bytes) { return SceneHeap::New(bytes); }
     static void operator delete(void* block, std::size_t bytes) { SceneHeap::Delete(block, bytes); }
+    /// The heap aligns no further than `ALIGNMENT`, so a type that needs more doesn't compile.
+    static void* operator new(std::size_t bytes, std::align_val_t alignment) = delete;
 };
 
 } // namespace fenceline

@@ -58,7 +58,6 @@ public:
 
     template <std::derived_from<Component> T, class... Args>
     T& AddComponent(Args&&... args) {
-        static_assert(alignof(T) <= SceneHeap::ALIGNMENT, "the scene heap aligns no further");
         T* component = new T(std::forward<Args>(args)...);
         if constexpr (Injectable<T>)
             static_cast<Component*>(component)->_inject = [](IObjectResolver& resolver, Component& target) {
