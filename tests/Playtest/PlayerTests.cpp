@@ -1,10 +1,13 @@
+#include "Engine/Platform/Screen.h"
 #include "Runtime/Gameplay/BattleField/Targeting/IEnemyWorldTargetInfo.h"
 #include "Runtime/Gameplay/BattleField/Targeting/ITarget.h"
 #include "Runtime/Gameplay/Fortifications/FenceController.h"
+#include "Runtime/Gameplay/SkillSystem/View/SkillButton.h"
 #include "Runtime/Gameplay/Store/Zones/ProductZone.h"
 #include "Runtime/Gameplay/UI/Elements/UIButton.h"
 #include "Runtime/Gameplay/UI/HUD/IHudButtonsController.h"
 #include "Runtime/Gameplay/UI/Windows/BattleResultWindows.h"
+#include "Runtime/Gameplay/UpgradeSystem/UpgradableZoneBase.h"
 #include "Runtime/Gameplay/UpgradeSystem/View/UpgradeMenuViewController.h"
 #include "Runtime/Gameplay/UpgradeSystem/ZoneLockWidget.h"
 #include "Support/GameTest.h"
@@ -12,6 +15,7 @@
 #include "playtest/Players/Hand.h"
 #include "playtest/Players/HumanPlayer.h"
 #include "playtest/Players/Shopper.h"
+#include "playtest/ScreenPoints.h"
 #include "playtest/Tally.h"
 
 namespace fenceline {
@@ -134,6 +138,129 @@ TEST_F(PlayerTest, APlayerLeavesAQuarterOfASecondBetweenTwoTouches) {
     }
     EXPECT_GT(touches, 20);
     EXPECT_GE(shortestGap, HumanPlayer::TOUCH_GAP_SECONDS);
+}
+
+/// The touches of a run: when each began and ended, what the screen had shown of the zones before it began, and the
+/// ground under the screen's middle once it was over.
+struct TouchLog {
+    struct Touch {
+        double downAt = 0;
+        double liftedAt = 0;
+        std::set<const UpgradableZoneBase*> zonesSeen;
+        std::optional<Vector3> viewAfter;
+    };
+
+    /// After the player has acted, before the frame.
+    void Record(const Session& session) {
+        const bool isDown = session.finger.IsBusy();
+        if (isDown && !wasDown)
+            touches.push_back({.downAt = session.Seconds(), .zonesSeen = zonesSeen});
+        if (wasDown && !isDown) {
+            touches.back().liftedAt = session.Seconds();
+            touches.back().viewAfter = GroundUnder(Screen::Get().Size() * 0.5f);
+        }
+        wasDown = isDown;
+        for (const UpgradableZoneBase* zone : session.FindAll<UpgradableZoneBase>())
+            if (IsOnScreen(ScreenPointOf(zone->GetTransform().Position())))
+                zonesSeen.insert(zone);
+    }
+
+    std::vector<Touch> touches;
+    std::set<const UpgradableZoneBase*> zonesSeen;
+    bool wasDown = false;
+};
+
+TEST_F(PlayerTest, ANewcomerTouchesOnlyInShortLooksWithLongerOnesAwayBetween) {
+    StartWithTally(300);
+    constexpr double AWAY = 3;
+    HumanPlayer newcomer{*session, HumanPlayer::Casual(AWAY)};
+    TouchLog log;
+    std::ignore = PlayAlong(newcomer, [&] { return log.Record(*session), false; }, 150);
+    ASSERT_GT(log.touches.size(), 30u);
+
+    // A look begins with its first touch, and takes in the touches begun soon enough after it.
+    double lookStart = log.touches.front().downAt;
+    double lastLift = 0;
+    int looks = 1;
+    for (const TouchLog::Touch& touch : log.touches) {
+        if (touch.downAt > lookStart + HumanPlayer::LOOK_SECONDS) {
+            EXPECT_GE(touch.downAt, lastLift + AWAY - 1e-6) << "a touch at " << touch.downAt << " s";
+            lookStart = touch.downAt;
+            ++looks;
+        }
+        lastLift = touch.liftedAt;
+    }
+    EXPECT_GT(looks, 10);
+}
+
+TEST_F(PlayerTest, ANewcomerFindsZonesBySweepingTheYardNotByPanningStraightToThem) {
+    KeepThePeace();
+    StartWithTally(0);
+    LookAt(FENCE);
+    Hand hand{*session};
+    Shopper shopper{*session, hand, true, true};
+    const std::vector<UpgradableZoneBase*> zones = FindAll<UpgradableZoneBase>();
+    std::set<const UpgradableZoneBase*> seen;
+    const auto look = [&] {
+        shopper.Look();
+        for (const UpgradableZoneBase* zone : zones)
+            if (IsOnScreen(ScreenPointOf(zone->GetTransform().Position())))
+                seen.insert(zone);
+    };
+    look();
+    ASSERT_LT(seen.size(), zones.size()) << "some are out of sight at first";
+
+    // From the fence the zones out of sight are behind it, down the screen, and a sweep begins on new ground
+    // elsewhere. A drag that heads for a zone pulls it straight towards the middle of the screen.
+    ASSERT_TRUE(shopper.LookAround());
+    const Finger::Gesture drag = session->finger.Current().value();
+    for (const UpgradableZoneBase* zone : zones) {
+        const Vector2 towardsMiddle = Screen::Get().Size() * 0.5f - ScreenPointOf(zone->GetTransform().Position());
+        const float cosine = glm::dot(Normalized(drag.to - drag.from), Normalized(towardsMiddle));
+        EXPECT_TRUE(seen.contains(zone) || cosine < std::cos(glm::radians(5.0f)))
+            << "it heads for a zone at " << ScreenPointOf(zone->GetTransform().Position()).y << " on the screen";
+    }
+
+    for (int pan = 0; pan < 12 && (pan == 0 || shopper.LookAround()); ++pan) {
+        while (session->finger.IsBusy())
+            Step();
+        Play(0.5f);
+        look();
+    }
+    EXPECT_EQ(seen.size(), zones.size()) << "the sweep finds them all";
+}
+
+TEST_F(PlayerTest, ANewcomersAimAtACrowdStraysByAFingersBreadth) {
+    Configure([](MainConfig& config) { config.Level.Maps[0].Skill.RestoreCooldown = 2; });
+    StartWithTally(1000);
+    LookAt(FENCE);
+    HumanPlayer newcomer{*session, HumanPlayer::Casual(1), 7};
+    // From the crowd that it saw to where its finger lifted, on the ground.
+    std::vector<Vector3> misses;
+    for (int frame = 0; frame < 150 * options.framesPerSecond && misses.size() < 8; ++frame) {
+        KeepHorde(*session, 30);
+        const std::optional<Vector3> crowd = newcomer.FindCrowd();
+        const bool wasBusy = session->finger.IsBusy();
+        newcomer.Act();
+        const std::optional<Finger::Gesture>& gesture = session->finger.Current();
+        if (!wasBusy && gesture && crowd && std::ranges::any_of(FindAll<SkillButton>(), [&](const SkillButton* button) {
+                return Hand::IsOnTop(*button, gesture->from);
+            }))
+            misses.push_back(GroundUnder(gesture->to).value() - *crowd);
+        Step();
+    }
+    ASSERT_GE(misses.size(), 4u);
+    EXPECT_LE(glm::length(misses.front()), HumanPlayer::AIM_ERROR + 0.01f) << "the first aim is at the crowd itself";
+
+    // Later ones allow for the lead that it saw, and for where the mark showed that the skill couldn't be used.
+    Vector3 mean{};
+    float widest = 0;
+    for (const Vector3& miss : misses | std::views::drop(1)) {
+        mean += miss / static_cast<float>(misses.size() - 1);
+        widest = std::max(widest, glm::distance(miss, misses[1]));
+    }
+    EXPECT_GT(widest, 0.1f) << "a finger is never where it means to be twice over";
+    EXPECT_LT(mean.z, -0.3f) << "the mark showed up the screen from the finger, so the finger comes down nearer";
 }
 
 TEST_F(PlayerTest, ALossIsCountedWhenTheFenceFallsNotWhenItsWindowCloses) {

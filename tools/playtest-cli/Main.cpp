@@ -30,8 +30,16 @@ struct Request {
                         "newcomer who knows only what the screen shows, looks every few seconds and buys whatever is "
                         "cheapest; monkey, random touches; wayward, sensible and monkey by turns")
             ->check(CLI::IsMember({"idle", "sensible", "leisurely", "casual", "monkey", "wayward"}));
-        command.add_option("--look-every", playtest.lookEvery, "Seconds between the casual player's looks")
-            ->check(CLI::Range(0.1, 60.0));
+        // The other players keep their own pace, so the option would be lost on them.
+        CLI::Option* lookEvery =
+            command
+                .add_option("--look-every", playtest.lookEvery,
+                            "Seconds that the casual player looks away between its looks; for it alone")
+                ->check(CLI::Range(0.1, 60.0));
+        command.callback([this, lookEvery] {
+            if (lookEvery->count() > 0 && playtest.player != "casual")
+                throw CLI::ValidationError{"--look-every", "only the casual player takes it, not " + playtest.player};
+        });
         command.add_option("--until", goal, "boot, tutorial, result, wins:N or seconds:S; a script runs after it");
         command.add_option("--give-up", playtest.giveUp, "Seconds of the player's clock");
         command.add_option("--horde", playtest.horde, "Keep this many zombies on the field, and the fence standing");

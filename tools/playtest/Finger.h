@@ -22,6 +22,8 @@ public:
     void Begin(const Gesture& gesture);
     void Tap(Vector2 point) { Begin({point, point}); }
     bool IsBusy() const { return _gesture.has_value(); }
+    /// The gesture under way, if any.
+    const std::optional<Gesture>& Current() const { return _gesture; }
 
     /// Before each frame.
     void Advance(float seconds);

@@ -14,8 +14,8 @@ public:
     struct Options {
         Session::Options session;
         std::string player = "idle";
-        double lookEvery = 3; ///< Seconds between the casual player's looks.
-        double giveUp = 7200; ///< Seconds of the player's clock that a goal may take.
+        double lookEvery = CASUAL_LOOK_AWAY_SECONDS; ///< Seconds between the casual player's looks.
+        double giveUp = 7200;                        ///< Seconds of the player's clock that a goal may take.
         int horde = 0;
         bool drawsEveryFrame = false;
         bool printsWaves = false;

@@ -1,5 +1,6 @@
 #include "playtest/ScreenPoints.h"
 
+#include "Engine/Core/Geometry.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Rendering/Camera.h"
@@ -18,5 +19,7 @@ Vector2 ScreenPointOf(const SceneObject& object) {
 Vector2 ScreenPointOf(const Vector3& worldPoint) { return Vector2{Camera::Main().WorldToScreen(worldPoint)}; }
 
 bool IsOnScreen(Vector2 point) { return Rect{{}, Screen::Get().Size()}.Contains(point); }
+
+std::optional<Vector3> GroundUnder(Vector2 point) { return Plane{}.Intersect(Camera::Main().ScreenPointToRay(point)); }
 
 } // namespace fenceline

@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Math.h"
 
+#include <optional>
+
 namespace fenceline {
 
 class SceneObject;
@@ -11,5 +13,7 @@ Vector2 ScreenPointOf(const SceneObject& object);
 Vector2 ScreenPointOf(const Vector3& worldPoint);
 
 bool IsOnScreen(Vector2 point);
+/// The ground under a point of the screen, which may be off it. Empty for a point above the horizon.
+std::optional<Vector3> GroundUnder(Vector2 point);
 
 } // namespace fenceline

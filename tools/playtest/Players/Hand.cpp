@@ -34,7 +34,7 @@ void Hand::PressAnyButton(const Component& window) {
             return;
 }
 
-bool Hand::TapIfInReach(const Component& thing) {
+bool Hand::TapIfInView(const Component& thing) {
     // A label may hang over its middle, so the edges are worth a try.
     for (const Vector2& offset : {Vector2{0, 0}, {0, -45}, {-45, 0}, {45, 0}}) {
         if (const Vector2 point = ScreenPointOf(thing.Object()) + offset; IsOnWorld(point)) {
@@ -46,7 +46,7 @@ bool Hand::TapIfInReach(const Component& thing) {
 }
 
 void Hand::Reach(const Component& thing) {
-    if (!TapIfInReach(thing))
+    if (!TapIfInView(thing))
         PanTo(thing.GetTransform().Position());
 }
 
@@ -59,7 +59,7 @@ void Hand::PanTo(const Vector3& point) {
 
 void Hand::Drag(Vector2 from, Vector2 to, float seconds) { _session.finger.Begin({from, to, seconds}); }
 
-bool Hand::IsInReach(const Vector3& point) { return IsOnWorld(ScreenPointOf(point)); }
+bool Hand::IsInView(const Vector3& point) { return IsOnWorld(ScreenPointOf(point)); }
 
 bool Hand::IsOnTop(const Component& element, Vector2 point) {
     const Graphic* hit = IsOnScreen(point) ? Canvas::TopHit(point) : nullptr;

@@ -18,8 +18,8 @@ public:
     bool Press(const Component& element);
     /// The first of its buttons that can be pressed, if any.
     void PressAnyButton(const Component& window);
-    /// Taps a thing in the world, if a finger can get at it without moving the map.
-    bool TapIfInReach(const Component& thing);
+    /// Taps a thing in the world, if it is in view: a finger can get at it without moving the map.
+    bool TapIfInView(const Component& thing);
     /// Taps it, or else drags the map towards it.
     void Reach(const Component& thing);
     /// Drags the map to bring that point to the middle of the screen.
@@ -27,7 +27,7 @@ public:
     void Drag(Vector2 from, Vector2 to, float seconds);
 
     /// Neither off the screen nor under the interface.
-    static bool IsInReach(const Vector3& point);
+    static bool IsInView(const Vector3& point);
     /// Whether a touch at that point would go to `element`.
     static bool IsOnTop(const Component& element, Vector2 point);
     /// An element of the interface, on the screen and covered by nothing but the widgets that follow the world.

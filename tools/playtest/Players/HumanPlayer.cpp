@@ -1,5 +1,7 @@
 #include "playtest/Players/HumanPlayer.h"
 
+#include "Engine/Platform/Screen.h"
+#include "Engine/Rendering/ModelRenderer.h"
 #include "Runtime/Gameplay/BattleField/BattleFieldNavigationSettings.h"
 #include "Runtime/Gameplay/BattleField/Targeting/IEnemyWorldTargetInfo.h"
 #include "Runtime/Gameplay/BattleField/Targeting/ITarget.h"
@@ -10,6 +12,7 @@
 #include "Runtime/Gameplay/SkillSystem/ISkillSystem.h"
 #include "Runtime/Gameplay/SkillSystem/View/SkillButton.h"
 #include "Runtime/Gameplay/SkillSystem/Workers/SkillWorkerBase.h"
+#include "Runtime/Gameplay/SkillSystem/Zones/WorldSkillZoneBase.h"
 #include "Runtime/Gameplay/Store/PackedBoxController.h"
 #include "Runtime/Gameplay/UI/HUD/IHudButtonsController.h"
 #include "Runtime/Gameplay/UI/HUD/SettingsPanel.h"
@@ -32,36 +35,38 @@ const Vector3 FENCE_VIEW{0, 0, 1};
 
 void HumanPlayer::Act() {
     _tutorial.Watch();
+    WatchAim();
     if (const bool isTouching = _session.finger.IsBusy(); std::exchange(_wasTouching, isTouching) && !isTouching)
         _liftedAt = _session.Seconds();
-    const bool isWaiting = _session.finger.IsBusy() || !_session.IsBooted();
-    // The moment between two touches neither takes a look nor puts the next one off.
-    if (!isWaiting && _session.Seconds() < _liftedAt + TOUCH_GAP_SECONDS)
+    // The moment between two touches neither begins a look nor ends one.
+    if (_session.finger.IsBusy() || !_session.IsBooted() || _session.Seconds() < _liftedAt + TOUCH_GAP_SECONDS)
         return;
-    if (!isWaiting && _session.Seconds() < _nextMove) {
-        ActBetweenLooks();
-        return;
-    }
-    _nextMove = _session.Seconds() + _habits.lookSeconds;
-    if (isWaiting || _tutorial.Act())
-        return;
-    _shopper.Look();
-
-    if (_tutorial.IsWaitingForHand()) {
-        std::ignore = DealWithWindows() || CollectCoinsInReach() || (_habits.isRoaming && GoForCoin());
+    if (!_lookStartedAt) {
+        if (_session.Seconds() < _nextLook)
+            return;
+        _lookStartedAt = _session.Seconds();
+    } else if (_session.Seconds() >= *_lookStartedAt + LOOK_SECONDS) {
+        EndLook();
         return;
     }
-
-    std::ignore = DealWithWindows() || ClaimQuest() || UseSkill() || (_habits.isRoaming && SpeedUp()) || OpenBox() ||
-                  (_shopper.IsFlush() && _shopper.Act()) || LookAround() || CollectCoinsInReach() || _shopper.Act() ||
-                  (_habits.isRoaming && GoForCoin()) || _shopper.Inspect() || WatchTheFence();
+    if (!Decide())
+        EndLook();
 }
 
-void HumanPlayer::ActBetweenLooks() {
-    if (_tutorial.HasNewHand())
-        std::ignore = _tutorial.Act();
-    else if (!_shopper.Continue() && _coinsSeen > 0 && !TapCoinInReach())
-        _coinsSeen = 0;
+void HumanPlayer::EndLook() {
+    _lookStartedAt.reset();
+    _nextLook = _session.Seconds() + _habits.lookSeconds;
+}
+
+bool HumanPlayer::Decide() {
+    if (_tutorial.Act())
+        return true;
+    _shopper.Look();
+    if (_tutorial.IsWaitingForHand())
+        return DealWithWindows() || TapCoinInView() || (_habits.isRoaming && GoForCoin());
+    return DealWithWindows() || ClaimQuest() || UseSkill() || (_habits.isRoaming && SpeedUp()) || OpenBox() ||
+           (_shopper.IsFlush() && _shopper.Act()) || LookAround() || TapCoinInView() || _shopper.Act() ||
+           (_habits.isRoaming && GoForCoin()) || _shopper.Inspect() || WatchTheFence();
 }
 
 bool HumanPlayer::DealWithWindows() {
@@ -74,10 +79,13 @@ bool HumanPlayer::DealWithWindows() {
 
     // Whatever is under the top one has to wait: a tap there would land on the top one.
     const Component* top = TopWindow(windows);
-    if (const auto* shop = dynamic_cast<const UpgradeMenuViewController*>(top))
-        windows.size() == 1 ? _shopper.ActInShop(*shop) : _shopper.LeaveShop(*shop);
-    else if (top)
+    if (const auto* shop = dynamic_cast<const UpgradeMenuViewController*>(top)) {
+        // Its rows take a press once they have stood still for a moment.
+        if (_shopper.IsShopSettled(*shop))
+            windows.size() == 1 ? _shopper.ActInShop(*shop) : _shopper.LeaveShop(*shop);
+    } else if (top) {
         _hand.PressAnyButton(*top);
+    }
     return true;
 }
 
@@ -102,7 +110,7 @@ bool HumanPlayer::UseSkill() {
     if (buttons.empty())
         return false;
 
-    const Vector2 aim = ScreenPointOf(*crowd - FORWARD * SkillWorkerBase::LEAD);
+    const Vector2 aim = AimAt(*crowd);
     if (!IsOnScreen(aim)) {
         _hand.PanTo(FENCE_VIEW);
         return true;
@@ -112,7 +120,45 @@ bool HumanPlayer::UseSkill() {
     if (!Hand::IsOnTop(button, press))
         return false;
     _hand.Drag(press, aim, 0.4f);
+    _aimedAt = aim;
     return true;
+}
+
+Vector2 HumanPlayer::AimAt(const Vector3& crowd) {
+    if (!_habits.seesOnlyTheScreen)
+        return ScreenPointOf(crowd - FORWARD * SkillWorkerBase::LEAD);
+    Vector3 target = crowd;
+    // Where the mark turned that colour last time, the next aim comes nearer the middle of the screen.
+    if (const std::optional<Vector3> middle = GroundUnder(Screen::Get().Size() * 0.5f);
+        _missedAt && middle && glm::distance(target, *_missedAt) < 2)
+        target += Normalized(*middle - *_missedAt) * 1.5f;
+    const float angle = _random.Range(0.0f, 6.2832f);
+    target += Vector3{std::cos(angle), 0, std::sin(angle)} * AIM_ERROR * std::sqrt(_random.Value());
+    return ScreenPointOf(target) - Vector2{0, _leadSeen};
+}
+
+void HumanPlayer::WatchAim() {
+    if (!_aimedAt)
+        return;
+    if (!_session.finger.IsBusy()) {
+        _aimedAt.reset();
+        return;
+    }
+    // The mark nearest the finger's end is the one that it drags. It is seen once it is on the screen.
+    const ModelRenderer* seen = nullptr;
+    for (const WorldSkillZoneBase* zone : _session.FindAll<WorldSkillZoneBase>()) {
+        const auto& mark = zone->Object().GetChild("Mark").GetComponent<ModelRenderer>();
+        if (mark.IsEnabled() && Hand::IsInView(mark.GetTransform().Position()) &&
+            (!seen || glm::distance(ScreenPointOf(mark.GetTransform().Position()), *_aimedAt) <
+                          glm::distance(ScreenPointOf(seen->GetTransform().Position()), *_aimedAt)))
+            seen = &mark;
+    }
+    if (!seen)
+        return;
+    const Vector3 position = seen->GetTransform().Position();
+    _leadSeen = ScreenPointOf(position).y - _aimedAt->y;
+    const Color tint = seen->Tint();
+    _missedAt = tint.r > tint.g ? std::optional<Vector3>{position} : std::nullopt;
 }
 
 bool HumanPlayer::SpeedUp() {
@@ -125,7 +171,7 @@ bool HumanPlayer::OpenBox() {
         if (!box->IsShown() || box->IsOpened())
             continue;
         if (_habits.seesOnlyTheScreen) {
-            if (_hand.TapIfInReach(*box))
+            if (_hand.TapIfInView(*box))
                 return true;
             continue;
         }
@@ -135,19 +181,10 @@ bool HumanPlayer::OpenBox() {
     return false;
 }
 
-bool HumanPlayer::CollectCoinsInReach() {
-    const std::vector<LootCoin*> coins = _session.FindAll<LootCoin>();
-    _coinsSeen = static_cast<int>(std::ranges::count_if(
-        coins, [](const LootCoin* coin) { return !coin->IsCollected() && Hand::IsInReach(coin->MyPosition()); }));
-    return TapCoinInReach();
-}
-
-bool HumanPlayer::TapCoinInReach() {
-    const bool isTapped = std::ranges::any_of(_session.FindAll<LootCoin>(), [this](const LootCoin* coin) {
-        return !coin->IsCollected() && _hand.TapIfInReach(*coin);
+bool HumanPlayer::TapCoinInView() {
+    return std::ranges::any_of(_session.FindAll<LootCoin>(), [this](const LootCoin* coin) {
+        return !coin->IsCollected() && _hand.TapIfInView(*coin);
     });
-    _coinsSeen -= isTapped ? 1 : 0;
-    return isTapped;
 }
 
 bool HumanPlayer::GoForCoin() {
@@ -167,8 +204,9 @@ bool HumanPlayer::LookAround() {
 }
 
 bool HumanPlayer::WatchTheFence() {
-    if (!Hand::IsInReach(FENCE_VIEW + FORWARD * 8.0f) || !Hand::IsInReach(FENCE_VIEW - FORWARD * 6.0f))
-        _hand.PanTo(FENCE_VIEW);
+    if (Hand::IsInView(FENCE_VIEW + FORWARD * 8.0f) && Hand::IsInView(FENCE_VIEW - FORWARD * 6.0f))
+        return false;
+    _hand.PanTo(FENCE_VIEW);
     return true;
 }
 
@@ -178,7 +216,7 @@ std::optional<Vector3> HumanPlayer::FindCrowd() const {
     for (const ITarget* zombie : _session.GetInLocation<IEnemyWorldTargetInfo>().ZombieTargets()) {
         const Vector3 position = zombie->MyPosition();
         if (position.z < THREAT_DEPTH && threats.size() < MOST_LOOKED_AT &&
-            (!_habits.seesOnlyTheScreen || Hand::IsInReach(position)))
+            (!_habits.seesOnlyTheScreen || Hand::IsInView(position)))
             threats.push_back(position);
     }
 
@@ -194,8 +232,8 @@ std::optional<Vector3> HumanPlayer::FindCrowd() const {
             bestCount = count;
         }
     }
-    if (!best)
-        return std::nullopt;
+    if (!best || _habits.seesOnlyTheScreen)
+        return best;
     const Bounds& area = _session.GetInLocation<IMapController>().NavigationAreaSettings().UseSkillZoneArea;
     return Bounds{area.center, area.extents - 0.3f}.ClosestPoint({best->x, 0, best->z});
 }

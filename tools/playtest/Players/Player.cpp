@@ -44,7 +44,7 @@ std::unique_ptr<Player> MakePlayer(std::string_view name, Session& session, std:
     if (name == "leisurely")
         return std::make_unique<HumanPlayer>(session, HumanPlayer::LEISURELY);
     if (name == "casual")
-        return std::make_unique<HumanPlayer>(session, HumanPlayer::Casual(lookSeconds));
+        return std::make_unique<HumanPlayer>(session, HumanPlayer::Casual(lookSeconds), seed);
     if (name == "monkey")
         return std::make_unique<MonkeyPlayer>(session, seed);
     if (name == "wayward")

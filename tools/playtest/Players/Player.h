@@ -16,7 +16,11 @@ public:
     virtual void Act() = 0;
 };
 
-/// "idle", "sensible", "leisurely", "casual", "monkey" or "wayward". `lookSeconds` is the casual player's.
-std::unique_ptr<Player> MakePlayer(std::string_view name, Session& session, std::uint64_t seed, double lookSeconds = 3);
+/// How long the casual player looks away between two looks, unless told otherwise.
+inline constexpr double CASUAL_LOOK_AWAY_SECONDS = 3;
+
+/// "idle", "sensible", "leisurely", "casual", "monkey" or "wayward". Only the casual player takes `lookSeconds`.
+std::unique_ptr<Player> MakePlayer(std::string_view name, Session& session, std::uint64_t seed,
+                                   double lookSeconds = CASUAL_LOOK_AWAY_SECONDS);
 
 } // namespace fenceline

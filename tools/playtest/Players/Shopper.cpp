@@ -1,7 +1,8 @@
 #include "playtest/Players/Shopper.h"
 
+#include "Engine/Platform/Screen.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollList.h"
-#include "Engine/UI/Text.h"
 #include "Runtime/Gameplay/ProductionSystem/IProductionManagerInfo.h"
 #include "Runtime/Gameplay/ProductionSystem/ResourceSource/ResourceSourceBase.h"
 #include "Runtime/Gameplay/QuestSystem/IQuestManager.h"
@@ -62,7 +63,12 @@ std::optional<Shopper::Wish> Shopper::BestBuy() const {
     // What is marked as affordable costs no more than is in hand, as far as the player knows.
     const int coins = _session.Get<IStatsService>().CurrencyAmount();
     for (UpgradableZoneBase* zone : _session.FindAll<UpgradableZoneBase>()) {
-        const float worth = AppealOf(*zone) * (!_isThrifty && IsAskedByQuest(*zone) ? QUEST_BONUS : 1);
+        const auto seen = _zones.find(PlaceOf(*zone));
+        if (_seesOnlyTheScreen && seen == _zones.end())
+            continue;
+        const float worth = _seesOnlyTheScreen
+                                ? seen->second.appeal
+                                : AppealOf(*zone) * (!_isThrifty && IsAskedByQuest(*zone) ? QUEST_BONUS : 1);
         if (const std::optional<int> price = KnownPrice(*zone))
             consider({.zone = zone, .price = *price}, worth);
         else if (IsMarked(*zone))
@@ -92,32 +98,15 @@ bool Shopper::IsFlush() const {
     return wish && _session.Get<IStatsService>().IsHasMoney(_isThrifty ? wish->price : wish->price * 3 / 2);
 }
 
-bool Shopper::Act() {
-    _stepsLeft = FOLLOW_UP_STEPS;
-    return Step();
-}
-
-bool Shopper::Continue() {
-    if (_stepsLeft <= 0)
-        return false;
-    // The shop's rows take a press once they have stood still for a moment.
-    const std::vector<UpgradeMenuViewController*> shops = _session.FindAll<UpgradeMenuViewController>();
-    if (shops.empty() || !shops.front()->IsFullyOpened())
+bool Shopper::IsShopSettled(const UpgradeMenuViewController& shop) {
+    if (!shop.IsFullyOpened())
         _shopOpenedAt.reset();
     else if (!_shopOpenedAt)
         _shopOpenedAt = _session.Seconds();
-    if (!shops.empty() && (!_shopOpenedAt || _session.Seconds() < *_shopOpenedAt + UpgradeViewItem::SETTLE_SECONDS))
-        return true;
-    --_stepsLeft;
-    Look();
-    if (shops.empty())
-        return Step();
-    ActInShop(*shops.front());
-    _stepsLeft = 0;
-    return true;
+    return _shopOpenedAt && _session.Seconds() >= *_shopOpenedAt + UpgradeViewItem::SETTLE_SECONDS;
 }
 
-bool Shopper::Step() {
+bool Shopper::Act() {
     const std::optional<Wish> wish = AffordableWish();
     if (!wish)
         return false;
@@ -132,10 +121,9 @@ bool Shopper::Inspect() {
         return false;
     for (UpgradableZoneBase* zone : _session.FindAll<UpgradableZoneBase>()) {
         if (zone->IsShowInfo() || (zone->IsOpened() && zone->IsMaxLevel()) || KnownPrice(*zone) ||
-            !Hand::IsInReach(zone->GetTransform().Position()))
+            !Hand::IsInView(zone->GetTransform().Position()))
             continue;
         BuyZone(*zone);
-        _stepsLeft = 1;
         return true;
     }
     return false;
@@ -147,16 +135,47 @@ bool Shopper::LookAround() {
     const UpgradableZoneBase* stalest = nullptr;
     double stalestSeenAt = _session.Seconds() - STALE_SECONDS;
     for (const UpgradableZoneBase* zone : _session.FindAll<UpgradableZoneBase>()) {
-        const auto seen = _zonesSeenAt.find(PlaceOf(*zone));
-        const double seenAt = seen == _zonesSeenAt.end() ? -STALE_SECONDS : seen->second;
-        if (seenAt < stalestSeenAt && !(zone->IsOpened() && zone->IsMaxLevel())) {
+        const auto seen = _zones.find(PlaceOf(*zone));
+        if (seen != _zones.end() && seen->second.seenAt < stalestSeenAt && !seen->second.isDone) {
             stalest = zone;
-            stalestSeenAt = seenAt;
+            stalestSeenAt = seen->second.seenAt;
         }
     }
-    if (stalest)
-        _hand.PanTo(stalest->GetTransform().Position());
-    return stalest != nullptr;
+    if (!stalest)
+        return Sweep();
+    _hand.PanTo(stalest->GetTransform().Position());
+    return true;
+}
+
+bool Shopper::Sweep() {
+    const Vector2 size = Screen::Get().Size();
+    const Vector2 middle = size * 0.5f;
+    const std::optional<Vector3> left = GroundUnder({0, middle.y});
+    const std::optional<Vector3> right = GroundUnder({size.x, middle.y});
+    if (!left || !right)
+        return false;
+    // Ground this far from every view is new.
+    const float breadth = glm::distance(*left, *right) * 0.6f;
+    std::optional<Vector3> newest;
+    float newestGap = breadth;
+    for (const Vector2& step : {Vector2{0, 0.6f}, {0, -0.6f}, {0.9f, 0}, {-0.9f, 0}}) {
+        const std::optional<Vector3> point = GroundUnder(middle + step * size);
+        if (!point)
+            continue;
+        float gap = std::numeric_limits<float>::max();
+        for (const Vector3& view : _viewsSeen)
+            gap = std::min(gap, glm::distance(*point, view));
+        if (gap > newestGap) {
+            newest = point;
+            newestGap = gap;
+        }
+    }
+    if (!newest)
+        return false;
+    // The map may stop short of it, and that is worth knowing too.
+    _viewsSeen.push_back(*newest);
+    _hand.PanTo(*newest);
+    return true;
 }
 
 void Shopper::Look() {
@@ -164,13 +183,24 @@ void Shopper::Look() {
         return;
     if (const int location = _session.Get<ILocationDataService>().CurrentLocationIndex();
         std::exchange(_location, location) != location) {
-        _zonePrices.clear();
+        _zones.clear();
         _itemPrices.clear();
-        _zonesSeenAt.clear();
+        _viewsSeen.clear();
     }
-    for (const UpgradableZoneBase* zone : _session.FindAll<UpgradableZoneBase>())
-        if (Hand::IsInReach(zone->GetTransform().Position()))
-            _zonesSeenAt[PlaceOf(*zone)] = _session.Seconds();
+    if (const std::optional<Vector3> middle = GroundUnder(Screen::Get().Size() * 0.5f);
+        middle &&
+        std::ranges::none_of(_viewsSeen, [&](const Vector3& view) { return glm::distance(view, *middle) < 1; }))
+        _viewsSeen.push_back(*middle);
+    for (const UpgradableZoneBase* zone : _session.FindAll<UpgradableZoneBase>()) {
+        if (!Hand::IsInView(zone->GetTransform().Position()))
+            continue;
+        const auto seen = _zones.find(PlaceOf(*zone));
+        const bool isSame = seen != _zones.end() && seen->second.isOpened == zone->IsOpened() &&
+                            seen->second.level == zone->CurrentLevel();
+        SeenZone now = Seen(*zone);
+        now.price = isSame ? seen->second.price : std::nullopt;
+        _zones.insert_or_assign(PlaceOf(*zone), now);
+    }
     const auto isSeen = [](const Transform& button) {
         return Hand::IsOnTop(button.Object().GetComponent<UIButton>(), ScreenPointOf(button.Object()));
     };
@@ -178,11 +208,15 @@ void Shopper::Look() {
         const auto* zone = dynamic_cast<const UpgradableZoneBase*>(panel->Zone());
         if (!zone)
             continue;
+        // A panel on the screen shows its zone's state too, even when the zone itself is under the interface.
+        auto seen = _zones.find(PlaceOf(*zone));
+        if (seen == _zones.end() || seen->second.isOpened != zone->IsOpened() ||
+            seen->second.level != zone->CurrentLevel())
+            seen = _zones.insert_or_assign(PlaceOf(*zone), Seen(*zone)).first;
         if (zone->IsOpened() && panel->IsUpgradePanelShown() && isSeen(panel->BuyUpgButtonTransform()))
-            _zonePrices[PlaceOf(*zone)] = {
-                .isOpened = true, .level = zone->CurrentLevel(), .price = zone->UpgradeCost()};
+            seen->second.price = zone->UpgradeCost();
         else if (!zone->IsOpened() && panel->IsBuyPanelShown() && isSeen(panel->OpenButtonTransform()))
-            _zonePrices[PlaceOf(*zone)] = {.isOpened = false, .level = zone->CurrentLevel(), .price = zone->BuyCost()};
+            seen->second.price = zone->BuyCost();
     }
 
     const std::vector<UpgradeMenuViewController*> shops = _session.FindAll<UpgradeMenuViewController>();
@@ -196,8 +230,10 @@ void Shopper::Look() {
     }
     // The shop's button is under the shop while it is open, and its badge is remembered from before.
     if (const HudButton& button = _session.GetInLocation<IHudButtonsController>().UpgradeMenuButton();
-        shops.empty() && Hand::IsOnTop(button, ScreenPointOf(button.Object())))
-        _isShopMarked = button.Object().FindAllInChildren<Text>().size() > 1;
+        shops.empty() && Hand::IsOnTop(button, ScreenPointOf(button.Object()))) {
+        SceneObject* badge = button.AlertBadge();
+        _isShopMarked = badge && badge->IsActive() && Hand::IsInSight(RectTransform::Of(*badge));
+    }
 }
 
 void Shopper::ActInShop(const UpgradeMenuViewController& shop) {
@@ -233,6 +269,14 @@ void Shopper::ScrollShop(const UpgradeMenuViewController& shop, float y) {
     _hand.Drag(grip, grip + Vector2{0, pull}, 0.3f);
 }
 
+Shopper::SeenZone Shopper::Seen(const UpgradableZoneBase& zone) const {
+    return {.seenAt = _session.Seconds(),
+            .isOpened = zone.IsOpened(),
+            .level = zone.CurrentLevel(),
+            .isDone = zone.IsOpened() && zone.IsMaxLevel(),
+            .appeal = AppealOf(zone)};
+}
+
 Shopper::Place Shopper::PlaceOf(const UpgradableZoneBase& zone) {
     const Vector3 point = zone.WidgetPoint();
     return {point.x, point.y, point.z};
@@ -241,11 +285,8 @@ Shopper::Place Shopper::PlaceOf(const UpgradableZoneBase& zone) {
 std::optional<int> Shopper::KnownPrice(const UpgradableZoneBase& zone) const {
     if (!_seesOnlyTheScreen)
         return zone.IsOpened() ? zone.UpgradeCost() : zone.BuyCost();
-    const auto seen = _zonePrices.find(PlaceOf(zone));
-    if (seen == _zonePrices.end() || seen->second.isOpened != zone.IsOpened() ||
-        seen->second.level != zone.CurrentLevel())
-        return std::nullopt;
-    return seen->second.price;
+    const auto seen = _zones.find(PlaceOf(zone));
+    return seen == _zones.end() ? std::nullopt : seen->second.price;
 }
 
 bool Shopper::IsMarked(const UpgradableZoneBase& zone) const {

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 namespace fenceline {
 
@@ -40,34 +41,36 @@ public:
     bool Act();
     /// Opens the panel of a zone or mine in view whose price it doesn't know, to read it. False when there is none.
     bool Inspect();
-    /// Drags the map towards the zone or mine that has been out of sight the longest, if that is long enough for it to
-    /// have changed. False when all are known well enough.
+    /// Drags the map towards the zone or mine seen before that has been out of sight the longest, if that is long enough
+    /// for it to have changed, or else towards ground of the yard not yet seen. False when all are known well enough.
     bool LookAround();
-    /// Between looks: the next step of the purchase that the last look began, once the screen is ready for it.
-    bool Continue();
+    /// The shop has been fully open long enough for its rows to take a press.
+    bool IsShopSettled(const UpgradeMenuViewController& shop);
     /// Buys from the open shop, or else closes it.
     void ActInShop(const UpgradeMenuViewController& shop);
     void LeaveShop(const UpgradeMenuViewController& shop);
 
 private:
-    /// Such as bringing a zone into view, opening its panel and pressing its price.
-    static constexpr int FOLLOW_UP_STEPS = 2;
-
-    bool Step();
-    /// A price as it was seen: a zone's is for the state that it was in.
-    struct SeenPrice {
+    /// A zone or mine as it last was on the screen.
+    struct SeenZone {
+        double seenAt = 0;
         bool isOpened = false;
         int level = 0;
-        int price = 0;
+        bool isDone = false; ///< Open at its highest level.
+        float appeal = 0;
+        std::optional<int> price; ///< For that state, once its panel has shown it.
     };
     using Place = std::tuple<float, float, float>;
 
     static Place PlaceOf(const UpgradableZoneBase& zone);
+    /// As it is now, with its price still to be read.
+    SeenZone Seen(const UpgradableZoneBase& zone) const;
     /// A zone's price, as far as the player knows it.
     std::optional<int> KnownPrice(const UpgradableZoneBase& zone) const;
     /// Its badge is on the screen.
     bool IsMarked(const UpgradableZoneBase& zone) const;
-    bool IsShopMarked() const;
+    /// Pans a screen's breadth towards the ground that it has seen least of. False when it has seen the yard.
+    bool Sweep();
     /// Drags the shop's list to bring that point of it towards its middle.
     void ScrollShop(const UpgradeMenuViewController& shop, float y);
     std::optional<Wish> AffordableWish() const;
@@ -81,10 +84,9 @@ private:
     const bool _seesOnlyTheScreen;
     // Seen at the looks, in this location.
     int _location = -1;
-    std::map<Place, SeenPrice> _zonePrices;
-    std::map<int, int> _itemPrices; ///< By the item's ID.
-    std::map<Place, double> _zonesSeenAt;
-    int _stepsLeft = 0;                  ///< Of the purchase that the last look began.
+    std::map<Place, SeenZone> _zones;
+    std::map<int, int> _itemPrices;      ///< By the item's ID.
+    std::vector<Vector3> _viewsSeen;     ///< The ground under the screen's middle, and where a sweep has pulled it to.
     std::optional<double> _shopOpenedAt; ///< Fully.
     bool _isShopMarked = false;          ///< Its button had a badge at the last look at it.
 };

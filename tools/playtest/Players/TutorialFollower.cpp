@@ -36,7 +36,6 @@ void TutorialFollower::Watch() {
     if (isBack || glm::distance(point, _handPoint) > NEW_PLACE) {
         _handShownAt = _session.Seconds();
         _handPoint = point;
-        _isHandFollowed = false;
     }
     _isHandShown = true;
 }
@@ -50,15 +49,12 @@ bool TutorialFollower::Act() {
     const TutorialScreen& screen = _session.Get<IHudScreenManager>().GetTutorialScreen();
     if (!screen.Pointer().IsShown() || !IsHandNoticed())
         return true;
-    _isHandFollowed = true;
     if (const auto& drag = screen.ShownDrag())
         _hand.Drag(Vector2{drag->from}, Vector2{drag->to}, 0.7f);
     else
         _session.finger.Tap(screen.Pointer().Fingertip());
     return true;
 }
-
-bool TutorialFollower::HasNewHand() const { return _isHandShown && !_isHandFollowed && IsHandNoticed(); }
 
 bool TutorialFollower::IsHandNoticed() const { return _session.Seconds() >= _handShownAt + _noticeSeconds; }
 

@@ -18,8 +18,6 @@ public:
     void Watch();
     /// True while the tutorial has the player's attention.
     bool Act();
-    /// A new hand has caught the eye, and hasn't been followed yet.
-    bool HasNewHand() const;
     /// The tutorial is unfinished, and its hand was there recently enough to be worth waiting for.
     bool IsWaitingForHand() const;
 
@@ -34,7 +32,6 @@ private:
     Vector2 _handPoint{}; ///< Where it points, or where its drag begins.
     double _handShownAt = 0;
     double _handGoneAt = -1000;
-    bool _isHandFollowed = false;
 };
 
 } // namespace fenceline

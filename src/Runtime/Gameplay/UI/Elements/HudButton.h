@@ -25,6 +25,8 @@ public:
     /// An empty text also hides the timer's background.
     void SetTimerText(std::string_view time);
     void SetActiveTimerBG(bool isActive);
+    /// The badge that counts what is affordable, shown or not. Null when it has none.
+    SceneObject* AlertBadge() const { return _parts.availableUpgradesCounterAlertGO; }
 
 protected:
     void OnCreate() override;
