@@ -141,19 +141,23 @@ Crowd::Pressure Crowd::PressureOn(const Walker& walker) const {
     const int self = static_cast<int>(&walker - _walkers.data());
 
     Neighbours nearest;
+    // Two that lie on one spot, the other as large as the largest.
+    const float leastGap = -(walker.radius + _largestRadius);
     // The occupants of the cells from `begin` to `end` of one row, which lie together.
     const auto searchBlock = [&](int begin, int end) {
         for (int i = _cellStart[begin]; i < _cellStart[end + 1]; ++i) {
             const Occupant& other = _occupants[i];
             const float range = walker.radius + other.radius + lookAhead;
-            const float sqrDistance = SqrLength(other.position - walker.position);
-            const bool isNeighbour = (sqrDistance < range * range) & (other.walker != self);
-            nearest.Offer(isNeighbour ? Neighbours::KeyOf(sqrDistance, other.walker) : Neighbours::NONE);
+            const float distance = glm::length(other.position - walker.position);
+            const bool isNeighbour = (distance < range) & (other.walker != self);
+            const float gap = distance - walker.radius - other.radius;
+            nearest.Offer(isNeighbour ? Neighbours::KeyOf(gap - leastGap, other.walker) : Neighbours::NONE);
         }
     };
-    // Once there are enough, the search narrows to the farthest of them. False when the row lies beyond.
+    // Once there are enough, the search narrows to the farthest of them: a walker whose centre lies farther than its
+    // key has a wider gap, however large it is. False when the row lies beyond.
     const auto searchRow = [&](int z) {
-        const float bound = nearest.IsFull() ? std::sqrt(nearest.Farthest()) : reach;
+        const float bound = nearest.IsFull() ? nearest.Farthest() : reach;
         const glm::ivec2 first = CellAt(walker.position - bound);
         const glm::ivec2 last = CellAt(walker.position + bound);
         if (z < first.y || z > last.y)

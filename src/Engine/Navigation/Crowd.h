@@ -54,16 +54,18 @@ private:
     /// those beyond are screened by the nearer ones anyway.
     static constexpr int NEIGHBOURS = 6;
 
-    /// The nearest neighbours offered so far, nearest first. Of two at the same distance the one earlier in the list is
-    /// the nearer, so that the choice never hangs on memory.
+    /// The nearest neighbours offered so far, nearest first, by the gap between their edges and the walker's: of a
+    /// small neighbour and a large one, the one that presses harder is the nearer. Of two at the same gap the one
+    /// earlier in the list is the nearer, so that the choice never hangs on memory.
     class Neighbours {
     public:
-        /// A squared distance, which is never negative and so orders as its bits do, above the walker's number.
+        /// A gap less the least that it can be, which is never negative and so orders as its bits do, above the
+        /// walker's number. It is never less than the distance between the centres.
         using Key = std::uint64_t;
         static constexpr Key NONE = ~Key{0};
 
-        static Key KeyOf(float sqrDistance, int walker) {
-            return Key{std::bit_cast<std::uint32_t>(sqrDistance)} << 32 | static_cast<std::uint32_t>(walker);
+        static Key KeyOf(float gapAboveLeast, int walker) {
+            return Key{std::bit_cast<std::uint32_t>(gapAboveLeast)} << 32 | static_cast<std::uint32_t>(walker);
         }
 
         /// Without a branch, since in a packed crowd whether one is kept is a toss-up that the processor would often
@@ -74,7 +76,7 @@ private:
             _nearest[0] = std::min(_nearest[0], key);
         }
         bool IsFull() const { return _nearest.back() != NONE; }
-        /// The squared distance of the last, once it is full.
+        /// The key of the last, once it is full, as a distance: no walker whose centre is farther can take its place.
         float Farthest() const { return std::bit_cast<float>(static_cast<std::uint32_t>(_nearest.back() >> 32)); }
         int Count() const { return static_cast<int>(std::ranges::find(_nearest, NONE) - _nearest.begin()); }
         int Walker(int i) const { return static_cast<int>(_nearest[i] & 0xffffffff); }

@@ -177,6 +177,47 @@ TEST_F(Navigation, AnAgentInAPackedRingIsPushedOnlyByItsSixNearest) {
         EXPECT_LT(glm::distance(Where(*agent), start), 1e-3f) << start.z;
 }
 
+TEST_F(Navigation, AnAgentFeelsTheSixThatOverlapItMostWhateverTheirSize) {
+    // One in the middle is ringed by six alike and pressed by a seventh, between two of them, that is of another size.
+    struct Case {
+        const char* name;
+        float middle, ring, ringDistance, seventh, seventhDistance;
+        bool isPushedOffTheSeventh; ///< Or else the ring holds it where it is.
+    };
+    const std::array<Case, 3> cases{{
+        // Farther by its centre than the ring, and yet overlapping most: 0.12 against 0.09.
+        {"a large one behind a ring of small ones", 0.32f, 0.32f, 0.55f, 0.65f, 0.85f, true},
+        // Nearer by its centre, and yet overlapping least: 0.04 against 0.07.
+        {"a small one inside a ring of large ones", 0.32f, 0.65f, 0.9f, 0.32f, 0.6f, false},
+        // The same for a large one in the middle: 0.1 against 0.07.
+        {"a large one behind a ring of small ones round a large one", 0.65f, 0.32f, 0.9f, 0.65f, 1.2f, true},
+    }};
+    LayGround();
+    std::vector<std::pair<NavAgent*, Vector3>> middles;
+    for (int i = 0; i < static_cast<int>(cases.size()); ++i) {
+        const Case& c = cases[i];
+        const Vector3 middle{0, 0, 10.0f * i - 15};
+        const auto at = [&](float degrees, float distance) {
+            return middle + Vector3{std::cos(glm::radians(degrees)), 0, std::sin(glm::radians(degrees))} * distance;
+        };
+        middles.emplace_back(&Send(middle, middle, {.radius = c.middle}), at(30, c.seventhDistance));
+        for (int j = 0; j < 6; ++j)
+            Send(at(60.0f * j, c.ringDistance), at(60.0f * j, c.ringDistance), {.radius = c.ring});
+        Send(at(30, c.seventhDistance), at(30, c.seventhDistance), {.radius = c.seventh});
+    }
+    Step();
+    for (int i = 0; i < static_cast<int>(cases.size()); ++i) {
+        const Case& c = cases[i];
+        const auto& [agent, seventh] = middles[i];
+        const Vector3 start{0, 0, 10.0f * i - 15};
+        const float gained = glm::distance(Where(*agent), seventh) - glm::distance(start, seventh);
+        if (c.isPushedOffTheSeventh)
+            EXPECT_GT(gained, 1e-3f) << c.name;
+        else
+            EXPECT_LT(glm::distance(Where(*agent), start), 1e-3f) << c.name;
+    }
+}
+
 TEST_F(Navigation, AHordeSpreadsOutBeforeAWallInsteadOfPilingUp) {
     LayGround({{{}, {25, 1, 0.2f}}});
     std::vector<NavAgent*> horde;
