@@ -71,6 +71,9 @@ bool Hand::IsInSight(const Component& element) {
     if (!IsOnScreen(point))
         return false;
     const Graphic* hit = Canvas::TopHit(point);
+    // What takes no touch of its own shows over the element that it sits on.
+    if (hit && element.GetTransform().IsInside(hit->GetTransform()))
+        return true;
     for (const Transform* above = hit ? &hit->GetTransform() : nullptr; above; above = above->Parent())
         if (above == &element.GetTransform() || above->Object().FindComponent<BaseWidget>())
             return true;

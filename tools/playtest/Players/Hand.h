@@ -30,7 +30,8 @@ public:
     static bool IsInView(const Vector3& point);
     /// Whether a touch at that point would go to `element`.
     static bool IsOnTop(const Component& element, Vector2 point);
-    /// An element of the interface, on the screen and covered by nothing but the widgets that follow the world.
+    /// An element of the interface, on the screen and covered by nothing but the element that it sits on and the widgets
+    /// that follow the world.
     static bool IsInSight(const Component& element);
 
 private:

@@ -1,7 +1,7 @@
 #include "playtest/Players/Shopper.h"
 
 #include "Engine/Platform/Screen.h"
-#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Graphic.h"
 #include "Engine/UI/ScrollList.h"
 #include "Runtime/Gameplay/ProductionSystem/IProductionManagerInfo.h"
 #include "Runtime/Gameplay/ProductionSystem/ResourceSource/ResourceSourceBase.h"
@@ -231,8 +231,9 @@ void Shopper::Look() {
     // The shop's button is under the shop while it is open, and its badge is remembered from before.
     if (const HudButton& button = _session.GetInLocation<IHudButtonsController>().UpgradeMenuButton();
         shops.empty() && Hand::IsOnTop(button, ScreenPointOf(button.Object()))) {
-        SceneObject* badge = button.AlertBadge();
-        _isShopMarked = badge && badge->IsActive() && Hand::IsInSight(RectTransform::Of(*badge));
+        const SceneObject* badge = button.AlertBadge();
+        const Graphic* disc = badge && badge->IsActive() ? badge->FindComponent<Graphic>() : nullptr;
+        _isShopMarked = disc && Hand::IsInSight(*disc);
     }
 }
 
