@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Prints the campaign's balance table. Usage: tools/balance.sh [SEEDS [LOCATION...]]
 # The location "new" is the first one from a first start, through the tutorial. JOBS runs go on at once. The casual
-# player has a column for each of LOOKS, the seconds between its looks.
+# player has columns for each of LOOKS, the seconds that it looks away between its looks: among them its lowest fence,
+# as the median and the worst of the runs, and the waves in which it lost. The last column is the wave of the most
+# casual losses, and its share of them all.
 source "$(dirname "$0")/common.sh"
 
 # measure LOCATION SEED: one line of JSON, with the last line of each player's run.
@@ -44,10 +46,16 @@ for location in "${locations[@]}"; do seq -f "$location %g" "$seeds"; done |
     def span(f): map(f) | if min == max then "\(min)" else "\(min)-\(max)" end;
     def count(f): "\(map(select(f)) | length)/\(length)";
     def won: .reached and .errors == 0;
+    def percent: . * 100 | round | "\(.)%";
+    def median: sort | .[length / 2 | floor];
+    def waves: map(.lossWaves[]) | if length == 0 then "-" else group_by(.) | map("\(.[0])×\(length)") | join(" ") end;
+    def spike: map(.lossWaves[]) | length as $all | if $all == 0 then "-"
+        else group_by(.) | max_by(length) | "wave \(.[0]): \(length)/\($all)" end;
     ($looks | split(" ") | map(select(. != ""))) as $looks
     | (["Location", "Won", "Minutes", "Losses", "Lowest fence", "Longest wait", "Most zombies", "All weapons fired",
         "Leisurely: losses", "Leisurely: fence", "Idle lost", "Comebacks won", "Comebacks: losses"]
-        + [$looks[] | "Casual \(.) s: won", "first try", "minutes", "losses", "tutorial minutes"]) as $titles
+        + [$looks[] | "Casual \(.) s: won", "first try", "minutes", "losses", "lowest fence (median, worst)",
+            "waves lost", "tutorial minutes"] + ["Casual: most losses"]) as $titles
     | $titles, [$titles[] | "---"],
     (group_by(.location)[] | [.[0].location]
         + (map(.sensible) | [count(won), span(.seconds / 6 | round / 10), span(.losses),
@@ -58,5 +66,7 @@ for location in "${locations[@]}"; do seq -f "$location %g" "$seeds"; done |
         + (map(.comeback | values) | [count(won), span(.losses)])
         + (. as $runs | [range($looks | length) as $i | $runs | map(.casual[$i])
             | count(won), count(won and .losses == 0), span(.seconds / 6 | round / 10), span(.losses),
-              span((.tutorialSeconds // 0) / 6 | round / 10)]))
+              "\(map(.lowestFence) | median | percent), \(map(.lowestFence) | min | percent)", waves,
+              span((.tutorialSeconds // 0) / 6 | round / 10)])
+        + [map(.casual[]) | spike])
     | "| " + join(" | ") + " |"'

@@ -100,6 +100,7 @@ std::string Tally::Report(bool isReached) const {
         {"kills", _kills},
         {"wins", Wins()},
         {"losses", Losses()},
+        {"lossWaves", _lossWaves},
         {"tutorialSteps", _tutorialSteps},
         {"tutorialSeconds", _tutorialSeconds ? nlohmann::ordered_json(*_tutorialSeconds) : nullptr},
         {"productsDelivered", _productsDelivered},
@@ -118,6 +119,7 @@ std::string Tally::Report(bool isReached) const {
 void Tally::WatchLocation() {
     _session.GetInLocation<IFence>().DestroyEvent.Subscribe(this, [this](IFence& fence) {
         ++_losses;
+        _lossWaves.push_back(_session.Get<ILocationDataService>().EnemyWaveIndex() + 1);
         fence.DestroyEvent.Unsubscribe(this);
     });
     _session.GetInLocation<IEnemySpawner>().KillEnemyEvent.Subscribe(this, [this] { ++_kills; });

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace fenceline {
 
@@ -44,6 +45,7 @@ private:
     std::optional<double> _tutorialSeconds; ///< When the last step was done.
 
     int _losses = 0;
+    std::vector<int> _lossWaves; ///< The wave under way at each loss, counted from 1.
     int _kills = 0;
     int _productsDelivered = 0;
     int _questsClaimed = 0;
