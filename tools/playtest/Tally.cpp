@@ -100,7 +100,6 @@ std::string Tally::Report(bool isReached) const {
         {"kills", _kills},
         {"wins", Wins()},
         {"losses", Losses()},
-        {"lossWaves", _lossWaves},
         {"tutorialSteps", _tutorialSteps},
         {"tutorialSeconds", _tutorialSeconds ? nlohmann::ordered_json(*_tutorialSeconds) : nullptr},
         {"productsDelivered", _productsDelivered},
@@ -111,6 +110,7 @@ std::string Tally::Report(bool isReached) const {
         {"frameMs", Summarize(_frameTimes)},
         {"loadMs", std::round(_longestLoad * 10) / 10},
         {"peakRssMb", PeakMemoryMb()},
+        {"lossWaves", _lossWaves},
     };
     _balance.WriteTo(report);
     return report.dump();
