@@ -1,9 +1,11 @@
 #include "Engine/Platform/Screen.h"
+#include "Engine/UI/Graphic.h"
 #include "Runtime/Gameplay/BattleField/Targeting/IEnemyWorldTargetInfo.h"
 #include "Runtime/Gameplay/BattleField/Targeting/ITarget.h"
 #include "Runtime/Gameplay/Fortifications/FenceController.h"
 #include "Runtime/Gameplay/SkillSystem/View/SkillButton.h"
 #include "Runtime/Gameplay/Store/Zones/ProductZone.h"
+#include "Runtime/Gameplay/UI/Elements/HudButton.h"
 #include "Runtime/Gameplay/UI/Elements/UIButton.h"
 #include "Runtime/Gameplay/UI/HUD/IHudButtonsController.h"
 #include "Runtime/Gameplay/UI/Windows/BattleResultWindows.h"
@@ -261,6 +263,20 @@ TEST_F(PlayerTest, ANewcomersAimAtACrowdStraysByAFingersBreadth) {
     }
     EXPECT_GT(widest, 0.1f) << "a finger is never where it means to be twice over";
     EXPECT_LT(mean.z, -0.3f) << "the mark showed up the screen from the finger, so the finger comes down nearer";
+}
+
+TEST_F(PlayerTest, TheShopsBadgeIsInSightOverItsButtonAndNotUnderTheShop) {
+    KeepThePeace();
+    StartWithTally(100000);
+    const HudButton& button = GetInLocation<IHudButtonsController>().UpgradeMenuButton();
+    ASSERT_TRUE(PlayUntil([&] { return button.AlertBadge()->IsActive(); }, 5)) << "something in the shop is affordable";
+    const Graphic& badge = button.AlertBadge()->GetComponent<Graphic>();
+    EXPECT_TRUE(Hand::IsInSight(badge));
+
+    Tap(button);
+    ASSERT_TRUE(PlayUntil([this] { return !FindAll<UpgradeMenuViewController>().empty(); }, 2));
+    Play(1);
+    EXPECT_FALSE(Hand::IsInSight(badge)) << "the shop covers it";
 }
 
 TEST_F(PlayerTest, ALossIsCountedWhenTheFenceFallsNotWhenItsWindowCloses) {
