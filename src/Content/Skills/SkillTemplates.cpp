@@ -9,6 +9,7 @@
 #include "Runtime/Data/Configs/FactoryConfig.h"
 #include "Runtime/Data/Configs/SkillZoneViewConfig.h"
 #include "Runtime/Gameplay/SkillSystem/View/SkillButton.h"
+#include "Runtime/Gameplay/SkillSystem/View/SkillButtonLook.h"
 #include "Runtime/Gameplay/SkillSystem/View/SkillViewController.h"
 #include "Runtime/Gameplay/SkillSystem/View/SkipCooldownButton.h"
 #include "Runtime/Gameplay/SkillSystem/Zones/MachineGunHailZone.h"
@@ -43,12 +44,13 @@ SkillButton& SkillButtonTemplate(SceneObject& root) {
                          {.sprite = Art("skills/wait_ring"), .color = {0.1f, 0.08f, 0.2f, 0.7f}});
     Image& ring = layer("Ring", BUTTON_SIZE + 2 * RING_MARGIN,
                         {.sprite = Art("skills/wait_ring"), .color = Color::Hex(0xdfe8ff), .fill = ImageFill::Radial});
-    return root.AddComponent<SkillButton>({.icon = &icon,
-                                           .fill = &fill,
-                                           .ringTrack = &track,
-                                           .ring = &ring,
-                                           .glow = &glow,
-                                           .waitingTint = Color::Hex(0x8e8aae)});
+    root.AddComponent<SkillButtonLook>({.icon = &icon,
+                                        .fill = &fill,
+                                        .ringTrack = &track,
+                                        .ring = &ring,
+                                        .glow = &glow,
+                                        .waitingTint = Color::Hex(0x8e8aae)});
+    return root.AddComponent<SkillButton>({.icon = &icon, .fill = &fill});
 }
 
 /// It ends the wait of every skill at once, for coins: a clock that runs fast, a caption and the price.

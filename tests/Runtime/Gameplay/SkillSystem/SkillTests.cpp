@@ -172,6 +172,20 @@ TEST_F(SkillTest, AButtonLooksReadyOnlyOnceItsSkillIs) {
     }
 }
 
+// Before the tutorial shows them, the buttons are hidden and every redraw leaves their fill alone.
+TEST_F(SkillTest, AHiddenButtonKeepsItsFill) {
+    KeepThePeace();
+    Start();
+    ASSERT_FALSE(Skills().IsCanShow());
+    const SkillButton& button = *FindAll<SkillButton>().at(0);
+    button.SetAvailableProgress(0.3f);
+    Get<IStatsService>().AddMoney(5); // A redraw.
+    Step();
+    const auto& fill = button.Object().FindChild("Fill")->GetComponent<Image>();
+    EXPECT_EQ(fill.FillAmount(), 0.3f);
+    EXPECT_FALSE(fill.IsEnabled());
+}
+
 TEST_F(SkillTest, SkipsGetDearerAndAreRefusedWithoutTheCoins) {
     KeepThePeace();
     Begin();

@@ -49,8 +49,13 @@ void SkillViewController::BuildView(ISkillSystemViewModel& model) {
 }
 
 void SkillViewController::OnStateUpdate(ISkillSystemViewModel& model) {
+    // A hidden button keeps the fill that it had.
     for (SkillButton* button : _buttons) {
-        model.IsCanShow() ? button->Show() : button->Hide();
+        if (!model.IsCanShow()) {
+            button->Hide();
+            continue;
+        }
+        button->Show();
         button->SetAvailableProgress(FillOf(*button, model));
     }
     if (!model.IsCanShow() || _buttons.empty())
