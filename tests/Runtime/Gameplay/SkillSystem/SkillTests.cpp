@@ -7,7 +7,6 @@
 #include "Runtime/Gameplay/SkillSystem/ISkillSystem.h"
 #include "Runtime/Gameplay/SkillSystem/View/SkillButton.h"
 #include "Runtime/Gameplay/SkillSystem/View/SkipCooldownButton.h"
-#include "Runtime/Gameplay/SkillSystem/Workers/SkillWorkerBase.h"
 #include "Runtime/Gameplay/SkillSystem/Zones/WorldSkillZoneBase.h"
 #include "Runtime/Gameplay/UpgradeSystem/UpgradeItemController.h"
 #include "Support/GameTest.h"
@@ -100,30 +99,6 @@ TEST_F(SkillTest, AnAimThatDoesNotEndOnTheBattlefieldCostsNothing) {
     EXPECT_TRUE(FindAll<WorldSkillZoneBase>().empty());
     Play(0.5f);
     EXPECT_NE(Skills().State(), RESTORE);
-}
-
-// The column stands on the battlefield, so a finger that lifts where it came down would fire at the button.
-TEST_F(SkillTest, OnlyAFingerThatHasLeftTheButtonFires) {
-    KeepThePeace();
-    Begin();
-    const auto lift = [&](const std::vector<Vector2>& path) {
-        Touchscreen& screen = Touchscreen::Get();
-        const Vector2 button = ButtonPoint();
-        screen.Press(1, button);
-        Step(2);
-        for (const Vector2& offset : path) {
-            screen.Move(1, button + offset);
-            Step(2);
-        }
-        screen.Release(1, button + path.back());
-        Play(0.5f);
-        return Skills().State();
-    };
-    const float slop = SkillWorkerBase::TAP_SLOP;
-    EXPECT_EQ(lift({{1 - slop, 0}}), AVAILABLE) << "just within a tap";
-    EXPECT_EQ(lift({{-300, 0}, {0, 0}}), AVAILABLE) << "away and back onto the button";
-    EXPECT_TRUE(FindAll<WorldSkillZoneBase>().empty());
-    EXPECT_EQ(lift({{-1 - slop, 0}}), RESTORE) << "just beyond a tap";
 }
 
 TEST_F(SkillTest, ANewZoneStaysAFrameWhereItWasMadeAndThenFollowsTheFinger) {

@@ -8,9 +8,6 @@
 namespace fenceline {
 namespace {
 
-/// The skip button is lower than a skill's, so it sits this far below the next place in the column.
-constexpr float SKIP_BUTTON_DROP = 20;
-
 float FillOf(const SkillButton& button, const ISkillSystemViewModel& model) {
     if (model.State() == SkillWorkState::RESTORE)
         return model.RestoreProgress();
