@@ -57,10 +57,12 @@ SkillButton& SkillButtonTemplate(SceneObject& root) {
     return root.AddComponent<SkillButton>({.icon = &icon, .fill = &fill});
 }
 
-/// It ends the wait of every skill at once, for coins: a clock that runs fast, a caption and the price.
+/// It ends the wait of every skill at once, for coins: a clock that runs fast, a caption and the price. It stands on
+/// its place in the column, and grows from there.
 SkipCooldownButton& SkipButtonTemplate(SceneObject& root) {
     RectTransform& face =
-        Panel(Root(root, "SkipCooldownButton", At(0, 0, SKIP_SIZE.x, SKIP_SIZE.y)), Placement::Fill(), Face::ORANGE)
+        Panel(Root(root, "SkipCooldownButton", {Anchor::BOTTOM, Anchor::BOTTOM, Anchor::BOTTOM, {}, SKIP_SIZE}),
+              Placement::Fill(), Face::ORANGE)
             .GetRect();
     Label(face, "SKIP", At(34, 34, 112, 56), Style::TITLE.Sized(46));
     return root.AddComponent<SkipCooldownButton>({
@@ -107,14 +109,15 @@ WorldSkillZoneBase& HailZoneTemplate(SceneObject& root) {
 
 SkillViewController& AddSkillColumn(RectTransform& panels) {
     RectTransform& place = panels.AddChild("Skills", HudLayout::SKILLS);
-    // The skip button stands on the last skill, as the column places it, and has that room of its own above the
-    // column, so that the skills never move for it.
-    const float skipTop = 2 * (BUTTON_SIZE + ITEM_OFFSET) - SkillViewController::SKIP_BUTTON_DROP + SKIP_SIZE.y / 2;
+    // The column puts the skip button's foot just over the last skill's ring, and it has that room of its own above
+    // the column, so that the skills never move for it.
+    const float skipTop = 2 * (BUTTON_SIZE + ITEM_OFFSET) - SkillViewController::SKIP_BUTTON_DROP + SKIP_SIZE.y;
     place.Object().AddComponent<FieldEdgeAnchor>({.fieldEdge = BEHIND_THE_DEFENDERS,
                                                   .gap = 0,
                                                   .above = skipTop - (HudLayout::SKILLS.sizeDelta.y - COLUMN_BASE),
                                                   .lowest = HudLayout::BOTTOM_ROW_HEIGHT,
                                                   .topClearance = HudLayout::TOP_ROW_DEPTH,
+                                                  .topShare = 1 - HudLayout::WINDOW_TOP,
                                                   .overhang = 0,
                                                   .group = &place.Object().AddComponent<CanvasGroup>()});
     RectTransform& container = place.AddChild("Container", At(Anchor::BOTTOM, 0, COLUMN_BASE, 0, 0));

@@ -10,7 +10,7 @@ namespace fenceline {
 ///
 ///     coins      battle      settings
 ///
-///                              skills, over the battlefield
+///                              skills, behind the fence
 ///     shop       quest       speed-up
 namespace HudLayout {
 inline const Placement COINS = Placement::At(Anchor::TOP_LEFT, {300, 92}, {44, -42});
@@ -29,6 +29,8 @@ inline const Placement SPEED_UP = Placement::At(Anchor::BOTTOM_RIGHT, {180, 156}
 inline const float BOTTOM_ROW_HEIGHT = SHOP.position.y + SHOP.sizeDelta.y + 40;
 /// Filled from the bottom up. It hangs behind the fence, which it moves with, so that it never lies over the battlefield;
 /// its height is that of two skills, and the skip button stands over them.
+/// Of the screen's height, where a window's panel ends. Its close button stands on that edge, with the room above.
+inline constexpr float WINDOW_TOP = 0.85f;
 inline const Placement SKILLS{{1, 0}, {1, 0}, Anchor::BOTTOM_RIGHT, {-14, 0}, {200, 354}};
 
 /// The rows' reaches on the screen now, in canvas units.

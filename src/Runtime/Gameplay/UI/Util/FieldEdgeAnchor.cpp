@@ -15,7 +15,8 @@ void FieldEdgeAnchor::OnLateFrame() {
     const float edge = (Camera::Main().WorldToScreen(_authored.fieldEdge).y - onScreen.min.y) / unit;
     const float height = rect.Size().y;
     const float wanted = edge - _authored.gap - height;
-    const float highest = parent.Size().y - _authored.topClearance - _authored.above - height;
+    const float clearance = std::max(_authored.topClearance, _authored.topShare * parent.Size().y);
+    const float highest = parent.Size().y - clearance - _authored.above - height;
     const float bottom = std::max(std::min(wanted, highest), _authored.lowest);
     rect.SetAnchoredPosition({rect.AnchoredPosition().x, bottom});
 

@@ -18,6 +18,7 @@ public:
         float above = 0;        ///< How far what the panel holds reaches above its top edge.
         float lowest = 0;       ///< Of its bottom edge, from the bottom of its parent: clear of the bottom row.
         float topClearance = 0; ///< How far the top row reaches down.
+        float topShare = 0;     ///< Of the parent's height, also kept clear at the top: the corner of a window.
         float overhang = 0;     ///< How far it may come down below where it hangs, to stay clear of the top row.
         CanvasGroup* group = nullptr;
     };
