@@ -92,8 +92,8 @@ ShowLevelInfoPanel& AddTitleCard(RectTransform& screen) {
     Image& blocker = Wash(holder, "Blocker", CLEAR);
     blocker.SetRaycastTarget(true);
 
-    // Under the battlefield, where the skills stand ready from the first moment.
-    RectTransform& card = holder.AddChild("Card", At({0.5f, 0.46f}, 0, 0, 1000, 340));
+    // Over the battlefield, which is empty at first, and clear of the skills behind the fence.
+    RectTransform& card = holder.AddChild("Card", At({0.5f, 0.78f}, 0, 0, 1000, 340));
     RectTransform& note = Backing(card, At(0, -48, 780, 230), Face::PANEL).GetRect();
     return holder.Object().AddComponent<ShowLevelInfoPanel>({
         .levelName = &Ribbon(card, "", At(0, 76, 1000, 180), Face::GOLD_RIBBON),

@@ -10,7 +10,7 @@ namespace fenceline {
 ///
 ///     coins      battle      settings
 ///
-///                              skills, over the battlefield
+///                              skills, behind the fence
 ///     shop       quest       speed-up
 namespace HudLayout {
 inline const Placement COINS = Placement::At(Anchor::TOP_LEFT, {300, 92}, {44, -42});
@@ -27,9 +27,11 @@ inline const Placement QUEST = Placement::At(Anchor::BOTTOM, {560, 150}, {0, 20}
 inline const Placement SPEED_UP = Placement::At(Anchor::BOTTOM_RIGHT, {180, 156}, {-24, 16});
 /// The top of the bottom row, with a little room over it.
 inline const float BOTTOM_ROW_HEIGHT = SHOP.position.y + SHOP.sizeDelta.y + 40;
-/// Filled from the bottom up. It stands on the battlefield's near edge, which it moves with, so that it never lies over
-/// the yard; its height is that of two skills and the skip button over them.
-inline const Placement SKILLS{{1, 0}, {1, 0}, Anchor::BOTTOM_RIGHT, {-14, 0}, {200, 530}};
+/// Filled from the bottom up. It hangs behind the fence, which it moves with, so that it never lies over the battlefield;
+/// its height is that of two skills, and the skip button stands over them.
+/// Of the screen's height, where a window's panel ends. Its close button stands on that edge, with the room above.
+inline constexpr float WINDOW_TOP = 0.85f;
+inline const Placement SKILLS{{1, 0}, {1, 0}, Anchor::BOTTOM_RIGHT, {-14, 0}, {200, 354}};
 
 /// The rows' reaches on the screen now, in canvas units.
 inline float TopRowOnScreen() { return TOP_ROW_DEPTH * HudScaler::Current(); }
