@@ -19,6 +19,7 @@
 #include "Runtime/Gameplay/UI/HUD/IGameplayScreen.h"
 #include "Runtime/Gameplay/UI/HUD/IHUDManager.h"
 #include "Runtime/Gameplay/UI/HUD/IHudButtonsController.h"
+#include "Runtime/Gameplay/UI/HUD/ITutorGameplayScreen.h"
 #include "Runtime/Gameplay/UI/HUD/IUIBinder.h"
 #include "Runtime/Gameplay/UI/HUD/SettingsPanel.h"
 #include "Runtime/Gameplay/UI/Popup/IPopupManager.h"
@@ -188,7 +189,7 @@ TEST_F(HudTest, ARewardGivenAtAScreenPointShowsItsSumThere) {
     EXPECT_EQ(Find<PopupText>().Object().GetInChildren<Text>().GetText(), "+25");
 }
 
-TEST_F(HudTest, TheFieldsPopupsReadOverTheFlyingCoinsAndNeitherCoversAWindow) {
+TEST_F(HudTest, PopupsLieUnderThePanelsAndTheFlyingCoinsOverThem) {
     StartAt(0);
     Get<IPopupManager>().ShowPopup(PopupType::WORLD, OPEN_GROUND, "No ammo", WHITE);
     Get<IPopupManager>().ShowPopup(PopupType::UI, {0.5f, 0.5f, 0}, "SPEED UP", WHITE);
@@ -203,21 +204,20 @@ TEST_F(HudTest, TheFieldsPopupsReadOverTheFlyingCoinsAndNeitherCoversAWindow) {
             layer = layer->Parent();
         return layer->SiblingIndex();
     };
-    const auto popupLayer = [&](std::string_view text) {
-        for (const PopupText* popup : FindAll<PopupText>())
-            if (popup->Object().GetInChildren<Text>().GetText() == text)
-                return layerOf(popup->GetTransform());
-        ADD_FAILURE() << "no popup says " << text;
-        return -1;
-    };
     const int panels = screen.Object().GetChild("Panels").GetTransform().SiblingIndex();
     const int windows = layerOf(Get<IGameplayScreen>().WindowsRoot());
     const int coins = layerOf(Find<CurrencyItemUI>().GetTransform());
+    const auto& layers = Get<ITutorGameplayScreen>();
 
-    EXPECT_GT(popupLayer("No ammo"), coins) << "a coin springing off would hide it";
-    EXPECT_LT(popupLayer("No ammo"), windows);
-    EXPECT_GT(popupLayer("SPEED UP"), panels);
-    EXPECT_LT(popupLayer("SPEED UP"), windows);
+    ASSERT_EQ(FindAll<PopupText>().size(), 3U); // With the reward's sum.
+    for (const PopupText* popup : FindAll<PopupText>()) {
+        const std::string& text = popup->Object().GetInChildren<Text>().GetText();
+        EXPECT_EQ(popup->GetTransform().Parent(), &dynamic_cast<Component&>(Get<IPopupManager>()).GetTransform())
+            << text;
+        EXPECT_LT(layerOf(popup->GetTransform()), panels) << text << " would hide a number of the HUD";
+        EXPECT_LT(layerOf(popup->GetTransform()), layerOf(layers.WidgetLayer_3())) << text << " over a zone's price";
+        EXPECT_GT(layerOf(popup->GetTransform()), layerOf(layers.WidgetLayer_2())) << text << " under a badge";
+    }
     EXPECT_GT(coins, panels) << "they fly to the counter";
     EXPECT_LT(coins, windows);
 }
