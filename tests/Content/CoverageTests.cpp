@@ -26,6 +26,7 @@
 #include "Runtime/Gameplay/UI/Reward/CurrencyItemUI.h"
 #include "Runtime/Gameplay/UI/Util/FieldEdgeAnchor.h"
 #include "Runtime/Gameplay/UI/Widget/BaseWidget.h"
+#include "Runtime/Services/Boosters/View/SpeedUpButton.h"
 #include "Runtime/Services/Rewards/IRewardManager.h"
 #include "Runtime/Services/Spawner/IItemGenerator.h"
 #include "Runtime/Util/Extensions/Vector3Extensions.h"
@@ -437,6 +438,23 @@ TEST_P(FenceCoverage, NoAmmoOverEveryDefendersPlaceCanBeRead) {
             WatchPopups(fmt::format("No ammo at x {:.2f}", over.x));
         }
     });
+}
+
+// The word rises from beside the button, where the skill column may come down to the bottom row at the first view.
+TEST_P(FenceCoverage, SpeedUpRisesClearOfEveryPanel) {
+    const int locations = static_cast<int>(LoadMainConfig().Level.LocationCount());
+    for (int location = 0; location < locations; ++location) {
+        SCOPED_TRACE(fmt::format("location {}", location));
+        StartAt(location);
+        Tap(Find<SpeedUpButton>());
+        ASSERT_FALSE(FindAll<PopupText>().empty());
+        while (!FindAll<PopupText>().empty()) {
+            const Rect letters = Find<PopupText>().Letters();
+            for (const Seen& panel : Hud())
+                EXPECT_FALSE(Overlap(letters, panel.rect)) << "under " << panel.name;
+            Play(0.1f);
+        }
+    }
 }
 
 // Two kills at one place pay twice.
