@@ -1,5 +1,6 @@
 #include "Content/UI/DevelopmentPanelTemplate.h"
 #include "Content/UI/HudLayout.h"
+#include "Engine/Assets/Assets.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Audio/Mixer.h"
 #include "Engine/Audio/SoundClip.h"
@@ -10,6 +11,7 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Dropdown.h"
 #include "Engine/UI/Text.h"
+#include "Runtime/Data/Configs/PopupTextConfig.h"
 #include "Runtime/Gameplay/GameStartup.h"
 #include "Runtime/Gameplay/Resources/IStatsService.h"
 #include "Runtime/Gameplay/Resources/LootCoin.h"
@@ -187,6 +189,44 @@ TEST_F(HudTest, ARewardGivenAtAScreenPointShowsItsSumThere) {
     Get<IRewardManager>().AddCoinWithFlyAnimation(25, point, false);
     EXPECT_THAT(Find<PopupText>().GetTransform().Position(), IsNear(point, 60));
     EXPECT_EQ(Find<PopupText>().Object().GetInChildren<Text>().GetText(), "+25");
+}
+
+// Where it is shown, a little right and up, whatever lies there: here the top row, which it passes under.
+TEST_F(HudTest, APopupStartsAtItsPointThenRisesSlowsAndFades) {
+    StartAt(0);
+    LookAt({});
+    const Vector2 screen = Screen::Get().Size();
+    Vector3 point{0, 1, 0};
+    while (Camera::Main().WorldToScreen(point).y < screen.y - 100)
+        point.z += 0.25f;
+    const Vector2 projected{Camera::Main().WorldToScreen(point)};
+    Get<IPopupManager>().ShowPopup(PopupType::WORLD, point, "+7", WHITE);
+
+    const PopupText& popup = Find<PopupText>();
+    const Text& text = popup.Object().GetInChildren<Text>();
+    const PopupTextConfig& config = Assets::Get<PopupTextConfig>("popup_text");
+    const Vector2 start{popup.GetTransform().Position()};
+    const Vector2 offset = start - projected;
+    EXPECT_TRUE(0 <= offset.x && offset.x <= config.MinSpread.x) << offset.x;
+    EXPECT_TRUE(0 <= offset.y && offset.y <= config.MinSpread.y) << offset.y;
+
+    const float frame = 1.0f / static_cast<float>(options.framesPerSecond);
+    float rise = 0;
+    float speed = config.StartVelocity;
+    int frames = 0;
+    for (; FindAll<PopupText>().size() == 1 && frames < 600; ++frames) {
+        const float seconds = static_cast<float>(frames) * frame;
+        ASSERT_NEAR(popup.GetTransform().Position().y - start.y, rise, 0.5f) << seconds << " s";
+        ASSERT_EQ(popup.GetTransform().Position().x, start.x);
+        const float fading = seconds - config.TimeBeforeFadeStart;
+        ASSERT_NEAR(text.Alpha(), std::clamp(1 - fading * config.FadeSpeed, 0.0f, 1.0f), 2 * frame * config.FadeSpeed)
+            << seconds << " s";
+        Step();
+        speed -= frame * config.VelocityDecayRate;
+        rise += speed * frame;
+    }
+    EXPECT_NEAR(static_cast<float>(frames) * frame, config.TimeBeforeFadeStart + 1 / config.FadeSpeed, 2 * frame)
+        << "gone once faded";
 }
 
 TEST_F(HudTest, PopupsLieUnderThePanelsAndTheFlyingCoinsOverThem) {
