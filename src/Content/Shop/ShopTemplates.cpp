@@ -93,7 +93,7 @@ SpeedUpButton& AddSpeedUpButton(RectTransform& panels) {
     return button.Object().AddComponent<SpeedUpButton>({
         .hudButton = {.button = face},
         .root = &dial.GetTransform(),
-        .popupPoint = &button.AddChild("PopupPoint", At(Anchor::TOP_LEFT, -80, 30, 0, 0)).GetTransform(),
+        .popupPoint = &button.AddChild("PopupPoint", At(Anchor::TOP_LEFT, -200, 56, 0, 0)).GetTransform(),
         .scale = &charge,
         .title = &Label(button, "", At(0, -46, 150, 44), Style::BOLD.Sized(32)),
         .durationBoostTime = &Label(tag, "", Placement::Fill({6, 0, 6, 2}), Style::BOLD.Sized(36)),

@@ -112,6 +112,9 @@ void AddGameplayScreen(RectTransform& canvas) {
         parts.widgetLayers[i] = &screen.AddChild(fmt::format("WidgetLayer_{}", i)).GetTransform();
     for (Transform* layer : std::span{parts.widgetLayers}.first<3>())
         layer->Object().AddComponent<ShortScreenScaler>();
+    // What rises over the field lies under the panels, so it never hides a number of the HUD; where the field stands
+    // on the screen keeps it in sight.
+    screen.AddChild("Popups").Object().AddComponent<PopupManager>();
 
     RectTransform& panels = screen.AddChild("Panels");
     panels.Object().AddComponent<HudScaler>(HudScaler::Authored{.isBelowNotch = true});
@@ -125,12 +128,8 @@ void AddGameplayScreen(RectTransform& canvas) {
 
     // An open zone panel lies over the fixed panels, so that no skill button can come between a finger and its price.
     parts.widgetLayers.back()->SetSiblingIndex(panels.GetTransform().SiblingIndex());
-    // Coins fly over the fixed panels to the counter, and what the field says reads over the coins as they spring off;
-    // it finds its own room clear of the panels. Neither covers a window.
+    // Coins fly over the fixed panels to the counter, but under the windows.
     parts.rewardAnimationProvider = &screen.AddChild("Rewards").Object().AddComponent<RewardAnimationProvider>();
-    Transform& fieldPopups = screen.AddChild("FieldPopups").GetTransform();
-    screen.AddChild("Popups").Object().AddComponent<PopupManager>(
-        {.worldLayer = &fieldPopups, .hud = &panels.GetTransform()});
     RectTransform& shop = screen.AddChild("Shop");
     shop.Object().AddComponent<HudScaler>();
     parts.upgradePanel = &AddTabbedUpgradePanel(shop);

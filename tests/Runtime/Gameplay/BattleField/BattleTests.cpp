@@ -1,5 +1,8 @@
 #include "Engine/Core/Time.h"
+#include "Engine/Platform/Screen.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Vignette.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text.h"
 #include "Runtime/Gameplay/BattleField/AdditionalSurvivorMonitoringSystem.h"
 #include "Runtime/Gameplay/BattleField/BattleFieldStateViewPanel.h"
@@ -267,6 +270,25 @@ TEST_F(BattleTest, TheHudWritesTheFencesHealthAsTheFenceDoes) {
     };
     EXPECT_THAT(shown(Find<BattleFieldStateViewPanel>().Object()), testing::Contains("950/1200"));
     EXPECT_THAT(shown(Fence().Object().GetChild("HpBar")), ElementsAre("950/1200"));
+}
+
+// Panned up under the top row, it goes under the HUD like the rest of the world; only a fallen fence hides it.
+TEST_F(BattleTest, TheFencesBarIsHiddenOnlyOnceTheFenceFalls) {
+    Begin();
+    const SceneObject& bar = Fence().Object().GetChild("HpBar");
+    const auto isShown = [&] { return bar.IsActive() && bar.GetComponent<Canvas>().IsEnabled(); };
+    LookAt({});
+    Step();
+    EXPECT_TRUE(isShown()) << "in the middle of the screen";
+    Vector3 view{};
+    while (Camera::Main().WorldToScreen(bar.GetTransform().Position()).y < Screen::Get().Size().y - 120)
+        LookAt(view -= Vector3{0, 0, 0.5f});
+    Step();
+    EXPECT_TRUE(isShown()) << "under the top row";
+
+    Hit(1e6f);
+    Step();
+    EXPECT_FALSE(isShown());
 }
 
 TEST_F(BattleTest, TheScreenReddensOnlyWhileACriticalFenceIsBeingHit) {
