@@ -268,6 +268,28 @@ TEST_F(TutorialTest, APanelIsLiftedAndPointedAtOnlyOnceItHasUnfolded) {
     EXPECT_NEAR(ironPointed, 0.3, 2 * FRAME);
 }
 
+// While the panel unfolds, the world takes no touches, and nothing on the screen says so yet: a button of the HUD that
+// the player was already reaching for still answers, and the lesson goes on from there.
+TEST_F(TutorialTest, AButtonOfTheHudAnswersWhileALessonUnseenWaitsForAPanel) {
+    StartAtStep<UpgradeGunProductZoneStep>();
+    const std::vector<ProductZone*> zones = FindAll<ProductZone>();
+    const ProductZone& gun = **std::ranges::find(zones, ProductType::Gun, &ProductZone::MyProduct);
+    SetCoins(48);
+    ASSERT_TRUE(FollowUntil([&] { return gun.IsOpenViewProcessCompleted(); }));
+    ASSERT_TRUE(PlayUntilSlowMotion());
+    TapAtHand();
+    ASSERT_EQ(gun.MenuState(), UpgradeZoneState::ShowMenu);
+    ASSERT_FALSE(IsLifted<UpgradeWidgetBase>()) << "the panel is up already";
+
+    const Owner listener;
+    int presses = 0;
+    HudButton& shop = GetInLocation<IHudButtonsController>().UpgradeMenuButton();
+    shop.PressButtonEvent.Subscribe(&listener, [&] { ++presses; });
+    Tap(shop);
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(FollowToEndOfStep());
+}
+
 // A player who opens the mine's panel on the camera's way finds the hand going straight to it.
 TEST_F(TutorialTest, APanelOpenedOnTheWayIsLiftedAfterItsOwnPause) {
     const auto timeOpenPanel = [this](MineralResourceType resource, int coins) {
