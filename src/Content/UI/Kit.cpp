@@ -1,7 +1,6 @@
 #include "Content/UI/Kit.h"
 
 #include "Content/UI/HudLayout.h"
-
 #include "Engine/Assets/Assets.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
