@@ -34,8 +34,7 @@
 #include "Runtime/Gameplay/UI/Reward/CurrencyItemUI.h"
 #include "Runtime/Gameplay/UI/Reward/RewardAnimationProvider.h"
 #include "Runtime/Gameplay/UI/Reward/UIRewardTarget.h"
-#include "Runtime/Gameplay/UI/Util/HudScaler.h"
-#include "Runtime/Gameplay/UI/Util/ShortScreenScaler.h"
+#include "Runtime/Gameplay/UI/Util/SafeAreaTopResizer.h"
 #include "Runtime/Gameplay/UI/Widget/AlertWidget.h"
 #include "Runtime/Gameplay/UI/Windows/BattleResultWindows.h"
 #include "Runtime/Services/Boosters/View/LocalBoosterViewController.h"
@@ -87,8 +86,7 @@ HudButtonsController& AddHudButtons(RectTransform& panels) {
 }
 
 ShowLevelInfoPanel& AddTitleCard(RectTransform& screen) {
-    RectTransform& holder = screen.AddChild("TitleCard");
-    holder.Object().AddComponent<HudScaler>();
+    RectTransform& holder = Scaled(screen.AddChild("TitleCard"));
     Image& blocker = Wash(holder, "Blocker", CLEAR);
     blocker.SetRaycastTarget(true);
 
@@ -110,32 +108,30 @@ void AddGameplayScreen(RectTransform& canvas) {
     GameplayScreen::Authored parts;
     for (std::size_t i = 0; i < parts.widgetLayers.size(); ++i)
         parts.widgetLayers[i] = &screen.AddChild(fmt::format("WidgetLayer_{}", i)).GetTransform();
+    // The camera shows the world smaller on a short screen, and widgets of the usual size would bury it.
     for (Transform* layer : std::span{parts.widgetLayers}.first<3>())
-        layer->Object().AddComponent<ShortScreenScaler>();
+        Scaled(RectTransform::Of(layer->Object()), HudLayout::SMALLEST_WIDGET_SCALE);
     // What rises over the field lies under the panels, so it never hides a number of the HUD; where the field stands
     // on the screen keeps it in sight.
     screen.AddChild("Popups").Object().AddComponent<PopupManager>();
 
-    RectTransform& panels = screen.AddChild("Panels");
-    panels.Object().AddComponent<HudScaler>(HudScaler::Authored{.isBelowNotch = true});
-    parts.battleFieldStateView = &AddBattlePanel(panels);
+    RectTransform& panels = Scaled(screen.AddChild("Panels"));
+    RectTransform& topRow = panels.AddChild("TopRow");
+    topRow.Object().AddComponent<SafeAreaTopResizer>({.rootCanvas = &panels.GetTransform()});
+    parts.battleFieldStateView = &AddBattlePanel(topRow);
     parts.skillViewController = &AddSkillColumn(panels);
     parts.questViewController = &AddQuestCard(panels);
     parts.hudButtonController = &AddHudButtons(panels);
     parts.localBoosterViewController = &panels.Object().AddComponent<LocalBoosterViewController>();
-    UIButton& settingsButton = IconButton(panels, "SettingsButton", "gear", HudLayout::SETTINGS);
-    parts.statsView = &AddCoinCounter(panels);
+    UIButton& settingsButton = IconButton(topRow, "SettingsButton", "gear", HudLayout::SETTINGS);
+    parts.statsView = &AddCoinCounter(topRow);
 
     // An open zone panel lies over the fixed panels, so that no skill button can come between a finger and its price.
     parts.widgetLayers.back()->SetSiblingIndex(panels.GetTransform().SiblingIndex());
     // Coins fly over the fixed panels to the counter, but under the windows.
     parts.rewardAnimationProvider = &screen.AddChild("Rewards").Object().AddComponent<RewardAnimationProvider>();
-    RectTransform& shop = screen.AddChild("Shop");
-    shop.Object().AddComponent<HudScaler>();
-    parts.upgradePanel = &AddTabbedUpgradePanel(shop);
-    RectTransform& windows = screen.AddChild("Windows");
-    windows.Object().AddComponent<HudScaler>();
-    parts.windowRoot = &windows.GetTransform();
+    parts.upgradePanel = &AddTabbedUpgradePanel(Scaled(screen.AddChild("Shop")));
+    parts.windowRoot = &Scaled(screen.AddChild("Windows")).GetTransform();
     parts.uiEffectsLayer = &screen.AddChild("Effects").GetTransform();
     AddSettingsPanel(screen, settingsButton);
     parts.levelInfoPanel = &AddTitleCard(screen);

@@ -374,7 +374,9 @@ TEST_F(HudTest, AResultAndTheShopCloseInEitherOrderAndEveryWay) {
         IWindow& shop = openShop();
         IWindow& result = Open<GameLossWindow>();
         EXPECT_TRUE(isOnTop(result, resultButton(result)));
-        EXPECT_FALSE(isOnTop(shop, shopClose(shop))) << "the shop under the result still takes touches";
+        for (const UIButton* button : dynamic_cast<const UIWindowBase&>(shop).Object().FindAllInChildren<UIButton>())
+            EXPECT_FALSE(isOnTop(shop, RectTransform::Of(button->Object()).WorldRect().Center()))
+                << "the shop's " << button->Object().Name() << " under the result still takes touches";
         EXPECT_THROW(shop.Close(false), std::invalid_argument);
         EXPECT_TRUE(shop.IsOpened());
         Tap(isResultClosedByItsButton ? resultButton(result) : shopClose(shop));
