@@ -52,6 +52,9 @@ float OnSale(const MapCollections& location) {
     return sum;
 }
 
+/// The drawing, not the file's name, so that a copied file doesn't pass for a new picture.
+std::string PictureOf(const UpgradeItemBase& item) { return item.Icon->svg.empty() ? item.Icon->name : item.Icon->svg; }
+
 float StopDistanceOf(const std::string& character) {
     return Assets::Get<UnitEngineConfig>("characters/" + character + "/walk").StopDistance;
 }
@@ -217,7 +220,6 @@ TEST_F(Campaign, EveryPurchaseIsOfUseAndEveryQuestCanBeCompleted) {
 }
 
 TEST_F(Campaign, EveryHireHasAFaceOfItsOwn) {
-    // The drawing is compared, not the file's name, so that a copied file doesn't pass for a new face.
     std::map<std::string, std::string> hireOfFace;
     const LevelConfig level = LoadMainConfig().Level;
     for (int index = 0; index < level.LocationCount(); ++index)
@@ -228,10 +230,24 @@ TEST_F(Campaign, EveryHireHasAFaceOfItsOwn) {
                 type != UpgradeItemType::BUY_SURVIVOR)
                 continue;
             ASSERT_TRUE(item.Icon) << item.Title;
-            const std::string face = item.Icon->svg.empty() ? item.Icon->name : item.Icon->svg;
-            const auto [first, isNew] = hireOfFace.try_emplace(face, item.Title);
+            const auto [first, isNew] = hireOfFace.try_emplace(PictureOf(item), item.Title);
             EXPECT_TRUE(isNew) << item.Title << " has the face of " << first->second << ": " << item.Icon->name;
         }
+}
+
+// A hire and an upgrade, or two upgrades of one kind, are told apart by their pictures as well as their titles.
+TEST_F(Campaign, NoTwoRowsOfAShopShareAPicture) {
+    const LevelConfig level = LoadMainConfig().Level;
+    for (int index = 0; index < level.LocationCount(); ++index) {
+        SCOPED_TRACE(level.Location(index).Folder);
+        std::map<std::string, std::string> rowOfPicture;
+        for (const auto& offer : level.Location(index).UpgradeItem.Upgrades) {
+            const UpgradeItemBase& item = *offer.Item;
+            ASSERT_TRUE(item.Icon) << item.Title;
+            const auto [first, isNew] = rowOfPicture.try_emplace(PictureOf(item), item.Title);
+            EXPECT_TRUE(isNew) << item.Title << " has the picture of " << first->second << ": " << item.Icon->name;
+        }
+    }
 }
 
 TEST_F(Campaign, EveryStationCanBeReachedInAFullyBuiltBase) {

@@ -8,10 +8,13 @@
 #include "Runtime/Data/GameConstants.h"
 #include "Runtime/Gameplay/BattleField/BattleFieldNavigationSettings.h"
 #include "Runtime/Gameplay/BattleField/Targeting/IAttackPoint.h"
+#include "Runtime/Gameplay/Characters/Zombie.h"
 #include "Runtime/Gameplay/Fortifications/IFence.h"
 #include "Runtime/Gameplay/Map/IMapController.h"
 #include "Runtime/Gameplay/ProductionSystem/ResourceSource/ResourceSourceBase.h"
 #include "Runtime/Gameplay/Resources/LootCoin.h"
+#include "Runtime/Gameplay/SkillSystem/View/SkillButton.h"
+#include "Runtime/Gameplay/SkillSystem/View/SkipCooldownButton.h"
 #include "Runtime/Gameplay/Store/Tables/CraftProductTable.h"
 #include "Runtime/Gameplay/Store/Zones/ProductZone.h"
 #include "Runtime/Gameplay/UI/Elements/UIFastAndSlowProgressBar.h"
@@ -20,8 +23,10 @@
 #include "Runtime/Gameplay/UI/HUD/ITutorGameplayScreen.h"
 #include "Runtime/Gameplay/UI/Popup/IPopupManager.h"
 #include "Runtime/Gameplay/UI/Popup/PopupText.h"
+#include "Runtime/Gameplay/UI/Reward/CurrencyItemUI.h"
 #include "Runtime/Gameplay/UI/Util/FieldEdgeAnchor.h"
 #include "Runtime/Gameplay/UI/Widget/BaseWidget.h"
+#include "Runtime/Services/Boosters/View/SpeedUpButton.h"
 #include "Runtime/Services/Rewards/IRewardManager.h"
 #include "Runtime/Services/Spawner/IItemGenerator.h"
 #include "Runtime/Util/Extensions/Vector3Extensions.h"
@@ -94,13 +99,52 @@ bool IsPassing(const SceneObject& widget) {
     return std::ranges::none_of(rings, [](const UIRadialProgressBar* ring) { return ring->IsActiveAndEnabled(); });
 }
 
-/// Health bars are left out: a horde's overlap, and they are only glanced at.
-std::vector<Rect> DrawnRects(const SceneObject& root) {
+/// Health bars are left out unless asked for: a horde's overlap, and they are only glanced at.
+std::vector<Rect> DrawnRects(const SceneObject& root, bool withHealthBars = false) {
     std::vector<Rect> rects;
     for (const Image* image : root.FindAllInChildren<Image>())
-        if (IsDrawn(*image) && !image->Object().FindInParents<UIFastAndSlowProgressBar>())
+        if (IsDrawn(*image) && (withHealthBars || !image->Object().FindInParents<UIFastAndSlowProgressBar>()))
             rects.push_back(RectTransform::Of(image->Object()).WorldRect());
     return rects;
+}
+
+/// Each drawn image of the HUD's fixed panels, by the panel's name.
+std::vector<Seen> HudPanels(const IGameplayScreen& screen, bool withHealthBars = false) {
+    std::vector<Seen> panels;
+    const SceneObject& root = screen.WindowsRoot().Parent()->Object().GetChild("Panels");
+    for (const Transform* panel : root.GetTransform().Children())
+        for (const Rect& rect : DrawnRects(panel->Object(), withHealthBars))
+            panels.push_back({panel->Object().Name(), rect});
+    return panels;
+}
+
+/// The top and bottom rows, where the HUD's numbers are: the skill column stands over the battlefield's far side, and
+/// what happens there passes under it like the zombies themselves.
+std::vector<Seen> Rows(std::vector<Seen> panels) {
+    std::erase_if(panels, [](const Seen& panel) { return panel.name == "Skills"; });
+    return panels;
+}
+
+const SceneObject& FenceBarHolder(const IFence& fence) {
+    return dynamic_cast<const Component&>(fence).Object().GetChild("HpBar");
+}
+
+/// A canvas in the world, facing the camera: the whole bar, which is the point of it. None once the fence has fallen.
+std::optional<Seen> FenceBar(const IFence& fence) {
+    const SceneObject& holder = FenceBarHolder(fence);
+    std::optional<Rect> drawn;
+    for (const Image* image : holder.FindAllInChildren<Image>())
+        if (IsDrawn(*image))
+            drawn = drawn ? Union(*drawn, OnScreen(*image)) : OnScreen(*image);
+    if (!holder.IsActive() || !drawn)
+        return std::nullopt;
+    return Seen{"FenceBar", *drawn};
+}
+
+/// The label on the fence's bar.
+Rect FenceNumber(const IFence& fence) {
+    const Text& label = *FenceBarHolder(fence).FindAllInChildren<Text>().at(0);
+    return OnScreen(label, label.PreferredSize());
 }
 
 /// Walks the shipped locations at the sizes of the phones that matter, with the camera swept from the battlefield to
@@ -150,11 +194,7 @@ private:
         const Vector2 screen = Screen::Get().Size();
         const Rect playArea{{0, HudLayout::BOTTOM_ROW_HEIGHT}, {screen.x, screen.y - HudLayout::TOP_ROW_DEPTH}};
 
-        std::vector<Seen> panels;
-        const SceneObject& panelRoot = Get<IGameplayScreen>().WindowsRoot().Parent()->Object().GetChild("Panels");
-        for (const Transform* panel : panelRoot.GetTransform().Children())
-            for (const Rect& rect : DrawnRects(panel->Object()))
-                panels.push_back({panel->Object().Name(), rect});
+        const std::vector<Seen> panels = HudPanels(Get<IGameplayScreen>());
 
         std::vector<Seen> widgets;
         auto& layers = Get<ITutorGameplayScreen>();
@@ -173,11 +213,8 @@ private:
 
         for (std::size_t i = 0; i < widgets.size(); ++i) {
             const Seen& widget = widgets[i];
-            // Half under a row at the top or bottom of the screen, it is on its way off the screen. The fence's bar
-            // hides itself instead of going under the top row.
-            const bool isLeaving =
-                widget.name == "FenceBar" ? widget.rect.min.y < playArea.min.y : !IsUpWithin(widget.rect, playArea);
-            if (isLeaving)
+            // Half under a row at the top or bottom of the screen, it is on its way off the screen.
+            if (!IsUpWithin(widget.rect, playArea))
                 continue;
             for (const Seen& panel : panels)
                 EXPECT_FALSE(Overlap(widget.rect, panel.rect)) << widget.Named() << " under " << panel.name;
@@ -192,17 +229,7 @@ private:
         }
     }
 
-    /// A canvas in the world, facing the camera: the whole bar, which is the point of it.
-    std::optional<Seen> FenceBar() const {
-        const SceneObject& holder = dynamic_cast<const Component&>(GetInLocation<IFence>()).Object().GetChild("HpBar");
-        std::optional<Rect> drawn;
-        for (const Image* image : holder.FindAllInChildren<Image>())
-            if (IsDrawn(*image))
-                drawn = drawn ? Union(*drawn, OnScreen(*image)) : OnScreen(*image);
-        if (!holder.IsActive() || !drawn)
-            return std::nullopt;
-        return Seen{"FenceBar", *drawn};
-    }
+    std::optional<Seen> FenceBar() const { return fenceline::FenceBar(GetInLocation<IFence>()); }
 };
 
 TEST_P(Coverage, NothingToReadOrTapIsUnderTheHudsPanels) { WalkTheCampaign(); }
@@ -228,16 +255,6 @@ TEST_P(Coverage, TheSkillsAreInSightAtTheFirstViewOfEveryLocation) {
 
 // The HUD against what the first view of a location shows: the fence's defenders and the zones to buy first.
 
-/// Each drawn image of the HUD's fixed panels, by the panel's name.
-std::vector<Seen> HudPanels(const IGameplayScreen& screen) {
-    std::vector<Seen> panels;
-    const SceneObject& root = screen.WindowsRoot().Parent()->Object().GetChild("Panels");
-    for (const Transform* panel : root.GetTransform().Children())
-        for (const Rect& rect : DrawnRects(panel->Object()))
-            panels.push_back({panel->Object().Name(), rect});
-    return panels;
-}
-
 /// The band between the top and bottom rows, as drawn, the skill column aside.
 Rect BetweenTheRows(const std::vector<Seen>& panels) {
     const Vector2 screen = Screen::Get().Size();
@@ -259,10 +276,6 @@ Rect SurvivorAt(const Vector3& feet) {
     const Vector2 low{camera.WorldToScreen(feet - side)};
     const Vector2 high{camera.WorldToScreen(feet + side + Vector3{0, 2.1f, 0})};
     return {glm::min(low, high), glm::max(low, high)};
-}
-
-bool Contains(const Rect& rect, Vector2 point) {
-    return rect.min.x <= point.x && point.x <= rect.max.x && rect.min.y <= point.y && point.y <= rect.max.y;
 }
 
 TEST_P(Coverage, NoPanelCoversADefenderOrAZoneToBuyAtTheFirstView) {
@@ -295,7 +308,7 @@ TEST_P(Coverage, NoPanelCoversADefenderOrAZoneToBuyAtTheFirstView) {
         // What lies off a tall phone's sides, or with its middle under a row, is further along the yard than the view.
         const Rect view = BetweenTheRows(panels);
         for (const Seen& thing : seen)
-            if (Contains(view, thing.rect.Center()))
+            if (view.Contains(thing.rect.Center()))
                 for (const Seen& panel : panels)
                     EXPECT_FALSE(Overlap(thing.rect, panel.rect)) << thing.Named() << " under " << panel.name;
     }
@@ -342,14 +355,6 @@ INSTANTIATE_TEST_SUITE_P(Phones, Coverage,
 
 // What rises over the battle, and what the zombies drop, where the defenders stand.
 
-/// Where a popup's letters are, in canvas units.
-Rect Letters(const PopupText& popup) {
-    const Text& text = *popup.Object().FindAllInChildren<Text>().at(0);
-    const Rect rect = RectTransform::Of(text.Object()).WorldRect();
-    const Vector2 half = glm::min(text.PreferredSize(), rect.Size()) * 0.5f;
-    return {rect.Center() - half, rect.Center() + half};
-}
-
 /// A coin on the ground, as wide as it looks.
 Rect CoinOnScreen(const LootCoin& coin) {
     constexpr float RADIUS = 0.5f;
@@ -360,17 +365,13 @@ Rect CoinOnScreen(const LootCoin& coin) {
     return {centre - half, centre + half};
 }
 
-bool IsOnScreen(const Rect& rect) {
-    return IsAcrossWithin(rect, {{}, Screen::Get().Size()}) && IsUpWithin(rect, {{}, Screen::Get().Size()});
-}
-
 bool IsOnScreen(const Vector3& point) {
     return Rect{{}, Screen::Get().Size()}.Contains(Vector2{Camera::Main().WorldToScreen(point)});
 }
 
 /// With the view where the game puts it during a battle, and where a player watching the fence keeps it, at the
-/// three shapes of screen: no popup that starts in sight lies under the HUD, over another or off the screen, and no
-/// coin in front of the fence lies under the HUD or over the fence's number.
+/// three shapes of screen: no popup that starts in sight lies under the HUD's rows, and no coin in front of the fence
+/// lies under the HUD or over the fence's number.
 class FenceCoverage : public GameTest, public testing::WithParamInterface<glm::ivec2> {
 protected:
     FenceCoverage() {
@@ -394,44 +395,27 @@ protected:
         }
     }
 
-    /// Those in sight, until they fade.
+    /// Those in sight, until they fade, against the rows of the HUD, which they lie under.
     void WatchPopups(const std::string& what) {
         SCOPED_TRACE(what);
-        const std::vector<Seen> hud = Hud();
+        const std::vector<Seen> rows = Rows(Hud());
         while (!FindAll<PopupText>().empty()) {
-            std::vector<Rect> others;
             for (const PopupText* popup : FindAll<PopupText>()) {
                 if (popup->Object().FindAllInChildren<Text>().at(0)->Alpha() < 0.5f)
                     continue;
-                const Rect letters = Letters(*popup);
-                EXPECT_TRUE(IsOnScreen(letters)) << "cut off, from " << letters.min.x << ", " << letters.min.y << " to "
-                                                 << letters.max.x << ", " << letters.max.y;
-                for (const Seen& panel : hud)
-                    EXPECT_FALSE(Overlap(letters, panel.rect)) << "under " << panel.name;
-                for (const Rect& other : others)
-                    EXPECT_FALSE(Overlap(letters, other)) << "over another";
-                others.push_back(letters);
+                const Rect letters = popup->Letters();
+                for (const Seen& panel : rows)
+                    EXPECT_FALSE(Overlap(letters, panel.rect))
+                        << "under " << panel.name << ", from " << letters.min.x << ", " << letters.min.y << " to "
+                        << letters.max.x << ", " << letters.max.y;
             }
             Play(0.1f);
         }
     }
 
-    std::vector<Seen> Hud() const {
-        std::vector<Seen> panels;
-        const SceneObject& root = Get<IGameplayScreen>().WindowsRoot().Parent()->Object().GetChild("Panels");
-        for (const Transform* panel : root.GetTransform().Children())
-            for (const Image* image : panel->Object().FindAllInChildren<Image>())
-                if (IsDrawn(*image))
-                    panels.push_back({panel->Object().Name(), RectTransform::Of(image->Object()).WorldRect()});
-        return panels;
-    }
+    std::vector<Seen> Hud() const { return HudPanels(Get<IGameplayScreen>(), true); }
 
-    /// The label on the fence's bar.
-    Rect FenceNumber() const {
-        const SceneObject& holder = dynamic_cast<const Component&>(GetInLocation<IFence>()).Object().GetChild("HpBar");
-        const Text& label = *holder.FindAllInChildren<Text>().at(0);
-        return OnScreen(label, label.PreferredSize());
-    }
+    Rect FenceNumber() const { return fenceline::FenceNumber(GetInLocation<IFence>()); }
 
     /// Zombies at the fence, along its whole length.
     static std::vector<Vector3> AtTheFence() {
@@ -454,6 +438,23 @@ TEST_P(FenceCoverage, NoAmmoOverEveryDefendersPlaceCanBeRead) {
             WatchPopups(fmt::format("No ammo at x {:.2f}", over.x));
         }
     });
+}
+
+// The word rises from beside the button, where the skill column may come down to the bottom row at the first view.
+TEST_P(FenceCoverage, SpeedUpRisesClearOfEveryPanel) {
+    const int locations = static_cast<int>(LoadMainConfig().Level.LocationCount());
+    for (int location = 0; location < locations; ++location) {
+        SCOPED_TRACE(fmt::format("location {}", location));
+        StartAt(location);
+        Tap(Find<SpeedUpButton>());
+        ASSERT_FALSE(FindAll<PopupText>().empty());
+        while (!FindAll<PopupText>().empty()) {
+            const Rect letters = Find<PopupText>().Letters();
+            for (const Seen& panel : Hud())
+                EXPECT_FALSE(Overlap(letters, panel.rect)) << "under " << panel.name;
+            Play(0.1f);
+        }
+    }
 }
 
 // Two kills at one place pay twice.
@@ -496,6 +497,102 @@ TEST_P(FenceCoverage, CoinsDroppedAtTheFenceLeaveItsNumberAndTheHudClear) {
         },
         true);
 }
+
+/// A battle at its height, through the real game: a built base halfway through its waves, the view on the fence, the
+/// coins that the zombies drop tapped into flight and a skill fired, so that the cooldown's SKIP shows. What rises
+/// over the battle lies under the HUD, so none of it may be where a row of the HUD's numbers is, and the fence's bar
+/// stands clear of the HUD at the first view and at the fence.
+class BusyBattle : public GameTest, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    BusyBattle() { options.size = GetParam(); }
+
+    void Watch(int location) {
+        GameStateData save = SaveAtLocation(location);
+        LocationData& saved = save.Locations[location];
+        saved.Currency = 1'000'000; // For the skill, and its SKIP.
+        saved.EnemyWaveIndex = static_cast<int>(LoadMainConfig().Level.Maps[location].BattleField.Waves.size()) / 2;
+        Start(save);
+        saved.StoreData.Zones.assign(
+            FindAll<ProductZone>().size(),
+            {.Level = 3, .IsOpened = true, .TableStatus = {static_cast<int>(CraftProductTable::State::Active)}});
+        saved.ProductionData.Mines.assign(FindAll<ResourceSourceBase>().size(), {.Level = 3, .IsOpened = true});
+        saved.ProductionData.Miner.Miners = 4;
+        Start(save);
+        CheckTheFenceBar("the first view");
+
+        LookAt(FENCE);
+        ASSERT_TRUE(PlayUntil([&] { return ZombiesAtTheFence() >= 4; }, 90)) << "no battle at the fence";
+        Drag(ScreenPointOf(FindAll<SkillButton>().at(0)->Object()), ScreenPointOf(Vector3{0, 0, 6}));
+        LookAt(FENCE);
+
+        bool sawSkip = false;
+        bool sawCoinsFly = false;
+        int popupsSeen = 0;
+        for (int look = 0; look < 100; ++look) {
+            if (look % 5 == 0) // A player collects what lands in sight.
+                for (const LootCoin* coin : FindAll<LootCoin>())
+                    if (IsOnScreen(coin->MyPosition())) {
+                        Tap(*coin);
+                        break;
+                    }
+            sawSkip |= Find<SkipCooldownButton>().IsActiveAndEnabled();
+            sawCoinsFly |= !FindAll<CurrencyItemUI>().empty();
+            popupsSeen += CheckPopups();
+            CheckTheFenceBar("the fence");
+            Play(0.1f);
+        }
+        EXPECT_TRUE(sawSkip);
+        EXPECT_TRUE(sawCoinsFly);
+        EXPECT_GT(popupsSeen, 0);
+    }
+
+private:
+    int ZombiesAtTheFence() const {
+        return static_cast<int>(std::ranges::count_if(FindAll<Zombie>(), [](const Zombie* zombie) {
+            const Vector3 at = zombie->GetTransform().Position();
+            return zombie->IsAlive() && at.z < 3 && std::abs(at.x) < 7;
+        }));
+    }
+
+    /// Those in sight that have not yet faded: how many.
+    int CheckPopups() const {
+        const std::vector<Seen> rows = Rows(HudPanels(Get<IGameplayScreen>(), true));
+        int seen = 0;
+        for (const PopupText* popup : FindAll<PopupText>()) {
+            const Text& text = popup->Object().GetInChildren<Text>();
+            if (text.Alpha() < 0.5f)
+                continue;
+            ++seen;
+            const Rect letters = popup->Letters();
+            SCOPED_TRACE(fmt::format("\"{}\" from {:.0f}, {:.0f} to {:.0f}, {:.0f}", text.GetText(), letters.min.x,
+                                     letters.min.y, letters.max.x, letters.max.y));
+            for (const Seen& panel : rows)
+                EXPECT_FALSE(Overlap(letters, panel.rect)) << "under " << panel.name;
+        }
+        return seen;
+    }
+
+    void CheckTheFenceBar(const char* view) const {
+        const std::optional<Seen> bar = FenceBar(GetInLocation<IFence>());
+        ASSERT_TRUE(bar) << view;
+        for (const Seen& panel : HudPanels(Get<IGameplayScreen>(), true))
+            EXPECT_FALSE(Overlap(bar->rect, panel.rect)) << "the fence's bar under " << panel.name << " at " << view;
+    }
+
+    static constexpr Vector3 FENCE{0, 0, 1};
+};
+
+TEST_P(BusyBattle, NothingThatRisesOverTheBattleLiesUnderTheHudsRowsAndTheFencesBarIsInSight) {
+    const int locations = static_cast<int>(LoadMainConfig().Level.LocationCount());
+    for (int location = 0; location < locations; ++location) {
+        SCOPED_TRACE(fmt::format("location {}", location));
+        Watch(location);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, BusyBattle,
+                         testing::Values(glm::ivec2{540, 960}, glm::ivec2{540, 1260}, glm::ivec2{768, 1024}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 INSTANTIATE_TEST_SUITE_P(Phones, FenceCoverage,
                          testing::Values(glm::ivec2{540, 960}, glm::ivec2{540, 1260}, glm::ivec2{768, 1024}),

@@ -93,6 +93,11 @@ CharacterWeaponViewProvider::Authored AddWeaponRig(const Figure& figure) {
 
 Miner& MinerTemplate(SceneObject& root) {
     const Figure figure = HumanFigure(root, "miner", "miner");
+    // At work a miner faces its mine, so a ring behind its head stands out from the mine, and clear of the rings of
+    // the miners at the work points beside it.
+    constexpr Vector3 RING_FROM_HEAD{0, 0, -0.6f};
+    figure.widgetPoint.SetParent(&figure.body.GetTransform());
+    figure.widgetPoint.SetLocalPosition(figure.widgetPoint.LocalPosition() + RING_FROM_HEAD);
     root.AddComponent<CharacterToolViewController>(
         {{AddTool(figure, ToolType::Axe, "tools/axe"), AddTool(figure, ToolType::Shovel, "tools/shovel"),
           AddTool(figure, ToolType::Pickaxe, "tools/pickaxe")}});

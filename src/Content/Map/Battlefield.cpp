@@ -1,6 +1,5 @@
 #include "Content/Map/Battlefield.h"
 
-#include "Content/UI/HudLayout.h"
 #include "Content/UI/Kit.h"
 #include "Engine/Navigation/NavObstacle.h"
 #include "Engine/Rendering/ModelRenderer.h"
@@ -16,7 +15,6 @@
 #include "Runtime/Gameplay/Fortifications/FenceController.h"
 #include "Runtime/Gameplay/Fortifications/FenceView.h"
 #include "Runtime/Gameplay/Fortifications/GateController.h"
-#include "Runtime/Gameplay/UI/Util/TopRowClearance.h"
 #include "Runtime/Gameplay/VFX/DamageFlashVFX.h"
 
 namespace fenceline {
@@ -79,8 +77,6 @@ UIFastAndSlowProgressBar& AddFenceBar(SceneObject& fence) {
     holder.GetTransform().SetLocalPosition({0, 0.45f, 0}); // On the gate, where it hides nobody.
     holder.GetTransform().SetLocalScale(0.0125f);
     holder.AddComponent<Canvas>({.space = CanvasSpace::World});
-    // The battle panel shows the same, so the bar goes rather than poke out from under it.
-    holder.AddComponent<TopRowClearance>({.halfHeight = 0.25f, .topClearance = HudLayout::TOP_ROW_DEPTH});
     return Kit::HealthBar(canvas, Kit::At(0, 0, 230, 40));
 }
 

@@ -38,6 +38,13 @@ SceneObject& AddSoldOutMessage(RectTransform& shelf) {
     return message.Object();
 }
 
+/// Within the panel's right edge, where the skills beside a tablet's narrower shop can't meet it.
+UIButton& ShopCloseButton(RectTransform& panel) {
+    UIButton& button = CloseButton(panel);
+    RectTransform::Of(button.Object()).Place(At(Anchor::TOP_RIGHT, -90, -30, 148, 148));
+    return button;
+}
+
 /// It grows with the screen, between the coin counter and the bottom row, which both stay in sight.
 UpgradeMenuViewController& WindowTemplate(SceneObject& root) {
     RectTransform& window = Root(root, "ShopWindow", Placement::Fill());
@@ -46,7 +53,8 @@ UpgradeMenuViewController& WindowTemplate(SceneObject& root) {
 
     const float BOTTOM = HudLayout::BOTTOM_ROW_HEIGHT;
     RectTransform& panel =
-        Panel(window, {{0.5f, 0}, {0.5f, 0.85f}, Anchor::CENTER, {0, BOTTOM / 2}, {1016, -BOTTOM}}).GetRect();
+        Panel(window, {{0.5f, 0}, {0.5f, HudLayout::WINDOW_TOP}, Anchor::CENTER, {0, BOTTOM / 2}, {1016, -BOTTOM}})
+            .GetRect();
     RectTransform& shelf = Backing(panel, Placement::Fill({32, 96, 32, 44}), Face::INSET).GetRect();
     RectTransform& list = shelf.AddChild("List", Placement::Fill({0, 10, 0, 6}));
     RectTransform& rows = list.AddChild("Rows", Placement::Band(1, 0));
@@ -54,7 +62,7 @@ UpgradeMenuViewController& WindowTemplate(SceneObject& root) {
     Ribbon(panel, "SHOP", At(Anchor::TOP, 0, -8, 640, 170), Face::GOLD_RIBBON);
 
     return root.AddComponent<UpgradeMenuViewController>({
-        .window = {.closeButton = &CloseButton(panel), .container = &panel.GetTransform()},
+        .window = {.closeButton = &ShopCloseButton(panel), .container = &panel.GetTransform()},
         .content = &rows.GetTransform(),
         .bg = &background.GetRect(),
         .closePanelBG = &background.Object().AddComponent<Button>(),
@@ -85,7 +93,7 @@ SpeedUpButton& AddSpeedUpButton(RectTransform& panels) {
     return button.Object().AddComponent<SpeedUpButton>({
         .hudButton = {.button = face},
         .root = &dial.GetTransform(),
-        .popupPoint = &button.AddChild("PopupPoint", At(Anchor::TOP_LEFT, -80, 30, 0, 0)).GetTransform(),
+        .popupPoint = &button.AddChild("PopupPoint", At(Anchor::TOP_LEFT, -200, 56, 0, 0)).GetTransform(),
         .scale = &charge,
         .title = &Label(button, "", At(0, -46, 150, 44), Style::BOLD.Sized(32)),
         .durationBoostTime = &Label(tag, "", Placement::Fill({6, 0, 6, 2}), Style::BOLD.Sized(36)),

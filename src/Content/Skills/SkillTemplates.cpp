@@ -9,6 +9,7 @@
 #include "Runtime/Data/Configs/FactoryConfig.h"
 #include "Runtime/Data/Configs/SkillZoneViewConfig.h"
 #include "Runtime/Gameplay/SkillSystem/View/SkillButton.h"
+#include "Runtime/Gameplay/SkillSystem/View/SkillButtonLook.h"
 #include "Runtime/Gameplay/SkillSystem/View/SkillViewController.h"
 #include "Runtime/Gameplay/SkillSystem/View/SkipCooldownButton.h"
 #include "Runtime/Gameplay/SkillSystem/Zones/MachineGunHailZone.h"
@@ -21,12 +22,16 @@ using namespace Kit;
 
 namespace {
 
-constexpr float BUTTON_SIZE = 176;
+constexpr float BUTTON_SIZE = 160;
+constexpr float ITEM_OFFSET = 14;
 /// How far the ring and the glow reach past the button: the column leaves that much room under its lowest one.
 constexpr float RING_MARGIN = 10;
-/// Enough for the battlefield's strip that the first view of a phone shows, where the column comes down over the strip
-/// in front of the fence and the road behind it, but not yet the yard.
-constexpr float SKILLS_OVERHANG = 500;
+constexpr Vector2 SKIP_SIZE{200, 150};
+/// From the column's bottom edge to the middle of its lowest button.
+constexpr float COLUMN_BASE = BUTTON_SIZE / 2 + RING_MARGIN;
+/// Where the column hangs from: the row behind the fence where the defenders' feet are. A finger resting anywhere on a
+/// button then aims, with its lead, at the yard's side of the fence, so a plain tap fires nothing.
+constexpr Vector3 BEHIND_THE_DEFENDERS{0, 0, -2.4f};
 
 /// A waiting skill is plainly darker all over, not only where the fill has yet to rise, and has an open ring round it;
 /// a ready one is in full colour on a warm glow.
@@ -43,18 +48,22 @@ SkillButton& SkillButtonTemplate(SceneObject& root) {
                          {.sprite = Art("skills/wait_ring"), .color = {0.1f, 0.08f, 0.2f, 0.7f}});
     Image& ring = layer("Ring", BUTTON_SIZE + 2 * RING_MARGIN,
                         {.sprite = Art("skills/wait_ring"), .color = Color::Hex(0xdfe8ff), .fill = ImageFill::Radial});
-    return root.AddComponent<SkillButton>({.icon = &icon,
-                                           .fill = &fill,
-                                           .ringTrack = &track,
-                                           .ring = &ring,
-                                           .glow = &glow,
-                                           .waitingTint = Color::Hex(0x8e8aae)});
+    root.AddComponent<SkillButtonLook>({.icon = &icon,
+                                        .fill = &fill,
+                                        .ringTrack = &track,
+                                        .ring = &ring,
+                                        .glow = &glow,
+                                        .waitingTint = Color::Hex(0x8e8aae)});
+    return root.AddComponent<SkillButton>({.icon = &icon, .fill = &fill});
 }
 
-/// It ends the wait of every skill at once, for coins: a clock that runs fast, a caption and the price.
+/// It ends the wait of every skill at once, for coins: a clock that runs fast, a caption and the price. It stands on
+/// its place in the column, and grows from there.
 SkipCooldownButton& SkipButtonTemplate(SceneObject& root) {
     RectTransform& face =
-        Panel(Root(root, "SkipCooldownButton", At(0, 0, 200, 150)), Placement::Fill(), Face::ORANGE).GetRect();
+        Panel(Root(root, "SkipCooldownButton", {Anchor::BOTTOM, Anchor::BOTTOM, Anchor::BOTTOM, {}, SKIP_SIZE}),
+              Placement::Fill(), Face::ORANGE)
+            .GetRect();
     Label(face, "SKIP", At(34, 34, 112, 56), Style::TITLE.Sized(46));
     return root.AddComponent<SkipCooldownButton>({
         .cost = &Label(face, "", At(0, -30, 172, 56), Style::BOLD.Sized(46)),
@@ -100,15 +109,20 @@ WorldSkillZoneBase& HailZoneTemplate(SceneObject& root) {
 
 SkillViewController& AddSkillColumn(RectTransform& panels) {
     RectTransform& place = panels.AddChild("Skills", HudLayout::SKILLS);
-    // Beyond the strip in front of the fence, where the zombies at it fall and their coins land.
-    place.Object().AddComponent<FieldEdgeAnchor>({.fieldEdge = {0, 0.4f, 3.2f},
-                                                  .gap = 24,
+    // The column puts the skip button's foot just over the last skill's ring, and it has that room of its own above
+    // the column, so that the skills never move for it.
+    const float skipTop = 2 * (BUTTON_SIZE + ITEM_OFFSET) - SkillViewController::SKIP_BUTTON_DROP + SKIP_SIZE.y;
+    place.Object().AddComponent<FieldEdgeAnchor>({.fieldEdge = BEHIND_THE_DEFENDERS,
+                                                  .gap = 0,
+                                                  .above = skipTop - (HudLayout::SKILLS.sizeDelta.y - COLUMN_BASE),
                                                   .lowest = HudLayout::BOTTOM_ROW_HEIGHT,
                                                   .topClearance = HudLayout::TOP_ROW_DEPTH,
-                                                  .overhang = SKILLS_OVERHANG,
+                                                  .topShare = 1 - HudLayout::WINDOW_TOP,
+                                                  .overhang = 0,
                                                   .group = &place.Object().AddComponent<CanvasGroup>()});
-    RectTransform& container = place.AddChild("Container", At(Anchor::BOTTOM, 0, BUTTON_SIZE / 2 + RING_MARGIN, 0, 0));
-    return place.Object().AddComponent<SkillViewController>({.container = &container.GetTransform(), .itemOffset = 14});
+    RectTransform& container = place.AddChild("Container", At(Anchor::BOTTOM, 0, COLUMN_BASE, 0, 0));
+    return place.Object().AddComponent<SkillViewController>(
+        {.container = &container.GetTransform(), .itemOffset = ITEM_OFFSET});
 }
 
 void AddSkillTemplates(FactoryConfig& catalogue) {

@@ -34,8 +34,7 @@
 #include "Runtime/Gameplay/UI/Reward/CurrencyItemUI.h"
 #include "Runtime/Gameplay/UI/Reward/RewardAnimationProvider.h"
 #include "Runtime/Gameplay/UI/Reward/UIRewardTarget.h"
-#include "Runtime/Gameplay/UI/Util/HudScaler.h"
-#include "Runtime/Gameplay/UI/Util/ShortScreenScaler.h"
+#include "Runtime/Gameplay/UI/Util/SafeAreaTopResizer.h"
 #include "Runtime/Gameplay/UI/Widget/AlertWidget.h"
 #include "Runtime/Gameplay/UI/Windows/BattleResultWindows.h"
 #include "Runtime/Services/Boosters/View/LocalBoosterViewController.h"
@@ -87,13 +86,12 @@ HudButtonsController& AddHudButtons(RectTransform& panels) {
 }
 
 ShowLevelInfoPanel& AddTitleCard(RectTransform& screen) {
-    RectTransform& holder = screen.AddChild("TitleCard");
-    holder.Object().AddComponent<HudScaler>();
+    RectTransform& holder = Scaled(screen.AddChild("TitleCard"));
     Image& blocker = Wash(holder, "Blocker", CLEAR);
     blocker.SetRaycastTarget(true);
 
-    // Under the battlefield, where the skills stand ready from the first moment.
-    RectTransform& card = holder.AddChild("Card", At({0.5f, 0.46f}, 0, 0, 1000, 340));
+    // Over the battlefield, which is empty at first, and clear of the skills behind the fence.
+    RectTransform& card = holder.AddChild("Card", At({0.5f, 0.78f}, 0, 0, 1000, 340));
     RectTransform& note = Backing(card, At(0, -48, 780, 230), Face::PANEL).GetRect();
     return holder.Object().AddComponent<ShowLevelInfoPanel>({
         .levelName = &Ribbon(card, "", At(0, 76, 1000, 180), Face::GOLD_RIBBON),
@@ -110,33 +108,30 @@ void AddGameplayScreen(RectTransform& canvas) {
     GameplayScreen::Authored parts;
     for (std::size_t i = 0; i < parts.widgetLayers.size(); ++i)
         parts.widgetLayers[i] = &screen.AddChild(fmt::format("WidgetLayer_{}", i)).GetTransform();
+    // The camera shows the world smaller on a short screen, and widgets of the usual size would bury it.
     for (Transform* layer : std::span{parts.widgetLayers}.first<3>())
-        layer->Object().AddComponent<ShortScreenScaler>();
+        Scaled(RectTransform::Of(layer->Object()), HudLayout::SMALLEST_WIDGET_SCALE);
+    // What rises over the field lies under the panels, so it never hides a number of the HUD; where the field stands
+    // on the screen keeps it in sight.
+    screen.AddChild("Popups").Object().AddComponent<PopupManager>();
 
-    RectTransform& panels = screen.AddChild("Panels");
-    panels.Object().AddComponent<HudScaler>(HudScaler::Authored{.isBelowNotch = true});
-    parts.battleFieldStateView = &AddBattlePanel(panels);
+    RectTransform& panels = Scaled(screen.AddChild("Panels"));
+    RectTransform& topRow = panels.AddChild("TopRow");
+    topRow.Object().AddComponent<SafeAreaTopResizer>({.rootCanvas = &panels.GetTransform()});
+    parts.battleFieldStateView = &AddBattlePanel(topRow);
     parts.skillViewController = &AddSkillColumn(panels);
     parts.questViewController = &AddQuestCard(panels);
     parts.hudButtonController = &AddHudButtons(panels);
     parts.localBoosterViewController = &panels.Object().AddComponent<LocalBoosterViewController>();
-    UIButton& settingsButton = IconButton(panels, "SettingsButton", "gear", HudLayout::SETTINGS);
-    parts.statsView = &AddCoinCounter(panels);
+    UIButton& settingsButton = IconButton(topRow, "SettingsButton", "gear", HudLayout::SETTINGS);
+    parts.statsView = &AddCoinCounter(topRow);
 
     // An open zone panel lies over the fixed panels, so that no skill button can come between a finger and its price.
     parts.widgetLayers.back()->SetSiblingIndex(panels.GetTransform().SiblingIndex());
-    // Coins fly over the fixed panels to the counter, and what the field says reads over the coins as they spring off;
-    // it finds its own room clear of the panels. Neither covers a window.
+    // Coins fly over the fixed panels to the counter, but under the windows.
     parts.rewardAnimationProvider = &screen.AddChild("Rewards").Object().AddComponent<RewardAnimationProvider>();
-    Transform& fieldPopups = screen.AddChild("FieldPopups").GetTransform();
-    screen.AddChild("Popups").Object().AddComponent<PopupManager>(
-        {.worldLayer = &fieldPopups, .hud = &panels.GetTransform()});
-    RectTransform& shop = screen.AddChild("Shop");
-    shop.Object().AddComponent<HudScaler>();
-    parts.upgradePanel = &AddTabbedUpgradePanel(shop);
-    RectTransform& windows = screen.AddChild("Windows");
-    windows.Object().AddComponent<HudScaler>();
-    parts.windowRoot = &windows.GetTransform();
+    parts.upgradePanel = &AddTabbedUpgradePanel(Scaled(screen.AddChild("Shop")));
+    parts.windowRoot = &Scaled(screen.AddChild("Windows")).GetTransform();
     parts.uiEffectsLayer = &screen.AddChild("Effects").GetTransform();
     AddSettingsPanel(screen, settingsButton);
     parts.levelInfoPanel = &AddTitleCard(screen);

@@ -1,18 +1,24 @@
 #pragma once
 
 #include "Engine/UI/RectTransform.h"
-#include "Runtime/Gameplay/UI/Util/HudScaler.h"
 
 namespace fenceline {
 
-/// The places of the HUD's fixed panels, inside the safe area, in the HUD's units: a screen shorter than 1920 draws them
-/// smaller (`HudScaler`), so that they take the same share of its height. They hang from the top and bottom edges:
+/// The places of the HUD's fixed panels, in the HUD's units: a screen shorter than `DESIGN_HEIGHT` draws them smaller
+/// (`HudScaler`), so that they take the same share of its height. They hang from the top and bottom edges, and the top
+/// row keeps below the safe area's top:
 ///
 ///     coins      battle      settings
 ///
-///                              skills, over the battlefield
+///                              skills, behind the fence
 ///     shop       quest       speed-up
 namespace HudLayout {
+/// The canvas's height that the HUD is laid out for, as a phone of 9:16 has it.
+inline constexpr float DESIGN_HEIGHT = 1920;
+/// What follows the world is drawn smaller on a short screen too, as the camera shows it smaller, but no smaller than
+/// this: a lock button stays big enough for a thumb.
+inline constexpr float SMALLEST_WIDGET_SCALE = 0.8f;
+
 inline const Placement COINS = Placement::At(Anchor::TOP_LEFT, {300, 92}, {44, -42});
 /// The wave message above the fence bar.
 inline const Placement BATTLE = Placement::At(Anchor::TOP_LEFT, {530, 140}, {376, -20});
@@ -27,13 +33,12 @@ inline const Placement QUEST = Placement::At(Anchor::BOTTOM, {560, 150}, {0, 20}
 inline const Placement SPEED_UP = Placement::At(Anchor::BOTTOM_RIGHT, {180, 156}, {-24, 16});
 /// The top of the bottom row, with a little room over it.
 inline const float BOTTOM_ROW_HEIGHT = SHOP.position.y + SHOP.sizeDelta.y + 40;
-/// Filled from the bottom up. It stands on the battlefield's near edge, which it moves with, so that it never lies over
-/// the yard; its height is that of two skills and the skip button over them.
-inline const Placement SKILLS{{1, 0}, {1, 0}, Anchor::BOTTOM_RIGHT, {-14, 0}, {200, 530}};
+/// Of the screen's height, where a window's panel ends. Its close button stands on that edge, with the room above.
+inline constexpr float WINDOW_TOP = 0.85f;
+/// Filled from the bottom up. It hangs behind the fence, which it moves with, so that it never lies over the battlefield;
+/// its height is that of two skills, and the skip button stands over them.
+inline const Placement SKILLS{{1, 0}, {1, 0}, Anchor::BOTTOM_RIGHT, {-14, 0}, {200, 354}};
 
-/// The rows' reaches on the screen now, in canvas units.
-inline float TopRowOnScreen() { return TOP_ROW_DEPTH * HudScaler::Current(); }
-inline float BottomRowOnScreen() { return BOTTOM_ROW_HEIGHT * HudScaler::Current(); }
 } // namespace HudLayout
 
 } // namespace fenceline

@@ -1,5 +1,6 @@
 #include "Content/UI/Kit.h"
 
+#include "Content/UI/HudLayout.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -13,6 +14,7 @@
 #include "Runtime/Gameplay/UI/Elements/UIRadialProgressBar.h"
 #include "Runtime/Gameplay/UI/Elements/WidgetBonusItem.h"
 #include "Runtime/Gameplay/UI/Elements/WidgetBonusItemContainer.h"
+#include "Runtime/Gameplay/UI/Util/HudScaler.h"
 
 namespace fenceline {
 
@@ -91,6 +93,11 @@ Image& Bubble(RectTransform& parent, const Placement& placement, std::string_vie
 
 Image& Wash(RectTransform& parent, std::string name, Color color) {
     return parent.AddChild(std::move(name)).Object().AddComponent<Image>({.color = color});
+}
+
+RectTransform& Scaled(RectTransform& layer, float smallestScale) {
+    layer.Object().AddComponent<HudScaler>({.designHeight = HudLayout::DESIGN_HEIGHT, .smallestScale = smallestScale});
+    return layer;
 }
 
 Image& Icon(RectTransform& parent, std::string_view sprite, const Placement& placement, Color tint) {

@@ -63,6 +63,8 @@ Image& Panel(RectTransform& parent, const Placement& placement, std::string_view
 Image& Bubble(RectTransform& parent, const Placement& placement, std::string_view face = Face::CARD);
 /// A flat colour over the whole parent.
 Image& Wash(RectTransform& parent, std::string name, Color color);
+/// A layer of the HUD over the whole parent, drawn smaller on a screen shorter than the HUD's own (`HudLayout`).
+RectTransform& Scaled(RectTransform& layer, float smallestScale = 0);
 /// As large as fits, with its shape kept.
 Image& Icon(RectTransform& parent, std::string_view sprite, const Placement& placement, Color tint = WHITE);
 /// Shrinks to fit its rectangle.

@@ -40,6 +40,9 @@ ClickZoneController& AddOverlay(RectTransform& screen) {
     parts.roundedRectZone = &AddCutOut(mask, "RoundedRect", 24, Face::ROUNDED);
     parts.grayBackground = &Wash(overlay, "Gray", SHADE);
     parts.clearBackground = &Wash(overlay, "Clear", CLEAR);
+    // At the HUD's scale, so that a lifted button keeps the local scale of 1 to which its press pulse sets it.
+    for (Image* layer : {parts.grayBackground, parts.clearBackground})
+        Scaled(layer->GetRect());
     return overlay.Object().AddComponent<ClickZoneController>(parts);
 }
 

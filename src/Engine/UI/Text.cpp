@@ -35,6 +35,11 @@ Vector2 Text::PreferredSize() const {
     return glm::ceil(_layout.Size() * _authored.size + 2 * _authored.outline + 0.01f);
 }
 
+float Text::DrawnCapHeight() const {
+    FitInto(GetRect().Size());
+    return Font::Of(_authored.typeface).CapHeight() * _fittedSize;
+}
+
 void Text::Draw(Painter& painter, const Rect& rect) const {
     if (_authored.text.empty())
         return;

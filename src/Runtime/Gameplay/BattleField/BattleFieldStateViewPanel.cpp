@@ -5,14 +5,17 @@
 #include "Runtime/Gameplay/Fortifications/IEvilSource.h"
 #include "Runtime/Gameplay/Fortifications/IFence.h"
 #include "Runtime/Gameplay/UI/Elements/UIFastAndSlowProgressBar.h"
+#include "Runtime/Util/Extensions/SumExtensions.h"
 
 namespace fenceline {
 namespace {
 
-/// Written as the fence's own bar writes it, so that the two read alike.
+/// Short, as the top row has little room: 1.5K rather than 1500.
+std::string Whole(float hp) { return SumExtensions::GetPriceCoinsWithoutCoinIcon(RoundToInt(std::trunc(hp))); }
+
 void SetBarValue(UIFastAndSlowProgressBar& bar, const HealthChange& hp) {
     bar.SetProgress(hp.previous / hp.max, hp.current / hp.max);
-    bar.SetBarTextValue(fmt::format("{}/{}", RoundToInt(hp.current), RoundToInt(hp.max)));
+    bar.SetBarTextValue(fmt::format("{}/{}", Whole(hp.current), Whole(hp.max)));
 }
 
 } // namespace

@@ -9,8 +9,8 @@
 #include "Runtime/Gameplay/UI/Elements/UIButton.h"
 #include "Runtime/Gameplay/UI/Elements/UIProgressBar.h"
 #include "Runtime/Gameplay/UI/HUD/IHUDManager.h"
-#include "Runtime/Gameplay/UI/Util/HudScaler.h"
 #include "Runtime/Gameplay/UI/Util/ITapOutsideUIService.h"
+#include "Runtime/Gameplay/UI/Util/SafeAreaTopResizer.h"
 #include "Runtime/Gameplay/UpgradeSystem/IUpgradeZoneViewModel.h"
 #include "Runtime/Gameplay/VFX/IVfxSpawner.h"
 #include "Runtime/Services/Audio/AudioManager.h"
@@ -36,6 +36,7 @@ void UpgradeWidgetBase::OnCreate() {
 void UpgradeWidgetBase::PreInit(IObjectResolver& resolver) {
     _resolver = &resolver;
     _rootCanvas = &resolver.Resolve<IHUDManager>().RootCanvas();
+    _topRow = &_rootCanvas->Object().GetInChildren<SafeAreaTopResizer>(Search::IncludeInactive).GetRect();
     resolver.Resolve<ITapOutsideUIService>().OnTapOutsideEvent.Subscribe(this,
                                                                          &UpgradeWidgetBase::OnPressOutsideUIElement);
 }
@@ -127,7 +128,7 @@ void UpgradeWidgetBase::CalculatePositionByScreenWidth() {
     const float unit = GetTransform().Scale().y; // Pixels to one of the widget's units.
     const float tallest = std::max(_panels.upgradeContainer->Size().y, _panels.buyZoneContainer->Size().y);
     const float top = GetTransform().Position().y + unit * (_groupHeight + tallest);
-    const float ceiling = safeArea.max.y - canvasScale * HudScaler::Current() * _panels.topClearance;
+    const float ceiling = _topRow->WorldRect().max.y - _topRow->GetTransform().Scale().y * _panels.topClearance;
     const float drop = std::max(top - ceiling, 0.0f) / unit;
 
     _panels.bigWindowsRoot->SetAnchoredPosition({x >= 0 ? -overhang : overhang, _groupHeight - drop});

@@ -18,7 +18,7 @@ class UpgradeWidgetBase : public BaseWidget {
 public:
     struct Authored {
         RectTransform* bigWindowsRoot = nullptr; ///< Holds both panels, and shifts to keep them on the screen.
-        float topClearance = 0; ///< The HUD's units under the top of the safe area that the panels leave to it.
+        float topClearance = 0; ///< In the HUD's units, under the top of its top row, which the panels leave to it.
 
         RectTransform* upgradeContainer = nullptr;
         UIButton* buyUpgradeButton = nullptr;
@@ -73,6 +73,7 @@ private:
     IUpgradeZoneViewModel* _zone = nullptr;
     IObjectResolver* _resolver = nullptr;
     Canvas* _rootCanvas = nullptr;
+    const RectTransform* _topRow = nullptr; ///< The HUD's row that keeps below the notch, and the panels below it.
     Tween _sec;
     float _groupHeight = 0; ///< The panel group's authored height above the widget.
     bool _isActive = false; ///< The upgrade panel counts as shown; it may still be shrinking away when it doesn't.

@@ -77,7 +77,7 @@ Task<> TutorialStage::FlyToAsync(Vector3 position, CancellationToken token) {
 
 void TutorialStage::BlockTouches() {
     _input.Disable();
-    ShowScreen().CatchAllTaps();
+    ShowScreen();
 }
 
 void TutorialStage::BlockTouchesUnseen() {

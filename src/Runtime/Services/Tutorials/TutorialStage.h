@@ -48,9 +48,10 @@ public:
     bool IsClear(const IUpgradeZoneViewModel* except = nullptr) const;
     /// The player may still tap on the way, so what held before the flight must be asked again after it.
     Task<> FlyToAsync(Vector3 position, CancellationToken token);
-    /// Of the world and of the interface, until something is pointed at or the stage relaxes.
+    /// Of the world, until something is pointed at or the stage relaxes. Nothing shows it yet, so the interface still
+    /// answers: the player may have aimed at a button before the lesson began.
     void BlockTouches();
-    /// The same, with no overlay: the interface is shown as it is, but none of it answers.
+    /// Of the world and of the interface, which is shown as it is, but none of it answers.
     void BlockTouchesUnseen();
 
     /// Shows the tutorial screen, over the rest of the HUD or in its place.

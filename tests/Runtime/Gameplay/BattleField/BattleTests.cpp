@@ -1,5 +1,8 @@
 #include "Engine/Core/Time.h"
+#include "Engine/Platform/Screen.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Vignette.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text.h"
 #include "Runtime/Gameplay/BattleField/AdditionalSurvivorMonitoringSystem.h"
 #include "Runtime/Gameplay/BattleField/BattleFieldStateViewPanel.h"
@@ -252,12 +255,20 @@ TEST_F(BattleTest, AFenceBonusHealsAStandingFenceButNotAFallenOne) {
     EXPECT_EQ(Fence().Health().Value(), 400);
 }
 
-// The HUD's bar and the fence's own say the same: whole hit points, however many.
-TEST_F(BattleTest, TheHudWritesTheFencesHealthAsTheFenceDoes) {
-    battle.FenceStartHP = 1200;
-    Begin();
-    Hit(250.5f);
-    Step();
+// The top row has room for little, so it writes whole points in short; the fence's own bar has all the digits.
+TEST_F(BattleTest, TheHudWritesTheFencesHealthInShortAndTheFenceInFull) {
+    struct Case {
+        float max;
+        float damage;
+        std::string hud;
+        std::optional<std::string> fence; ///< None once it has fallen.
+    };
+    const std::vector<Case> cases{
+        {200, 50, "150/200", "150/200"},          {2000, 500, "1.5K/2K", "1500/2000"},
+        {4200, 0, "4.2K/4.2K", "4200/4200"},    // Last Fairground's fence, bought up.
+        {1200, 250.5f, "949/1.2K", "950/1200"}, // Cut off here, to the even neighbour there.
+        {1999, 0.5f, "1.99K/1.99K", "1998/1999"}, {200, 200, "0/200", std::nullopt},
+    };
     const auto shown = [](const SceneObject& bar) {
         std::vector<std::string> texts;
         for (const Text* text : bar.FindAllInChildren<Text>())
@@ -265,8 +276,36 @@ TEST_F(BattleTest, TheHudWritesTheFencesHealthAsTheFenceDoes) {
                 texts.push_back(text->GetText());
         return texts;
     };
-    EXPECT_THAT(shown(Find<BattleFieldStateViewPanel>().Object()), testing::Contains("950/1200"));
-    EXPECT_THAT(shown(Fence().Object().GetChild("HpBar")), ElementsAre("950/1200"));
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{} of {}", each.damage, each.max));
+        battle.FenceStartHP = each.max;
+        Begin();
+        if (each.damage > 0)
+            Hit(each.damage);
+        Step();
+        EXPECT_THAT(shown(Find<BattleFieldStateViewPanel>().Object()), testing::Contains(each.hud));
+        if (each.fence)
+            EXPECT_THAT(shown(Fence().Object().GetChild("HpBar")), ElementsAre(*each.fence));
+    }
+}
+
+// Panned up under the top row, it goes under the HUD like the rest of the world; only a fallen fence hides it.
+TEST_F(BattleTest, TheFencesBarIsHiddenOnlyOnceTheFenceFalls) {
+    Begin();
+    const SceneObject& bar = Fence().Object().GetChild("HpBar");
+    const auto isShown = [&] { return bar.IsActive() && bar.GetComponent<Canvas>().IsEnabled(); };
+    LookAt({});
+    Step();
+    EXPECT_TRUE(isShown()) << "in the middle of the screen";
+    Vector3 view{};
+    while (Camera::Main().WorldToScreen(bar.GetTransform().Position()).y < Screen::Get().Size().y - 120)
+        LookAt(view -= Vector3{0, 0, 0.5f});
+    Step();
+    EXPECT_TRUE(isShown()) << "under the top row";
+
+    Hit(1e6f);
+    Step();
+    EXPECT_FALSE(isShown());
 }
 
 TEST_F(BattleTest, TheScreenReddensOnlyWhileACriticalFenceIsBeingHit) {

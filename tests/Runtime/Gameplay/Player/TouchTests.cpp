@@ -15,8 +15,11 @@ struct TouchTest : GameTest {
         KeepThePeace();
         Configure([](MainConfig& config) { config.MapOverview.IsUseInertia = false; });
         StartAt(0);
-        LookAt({});
+        LookAt(VIEW);
     }
+
+    /// Far enough into the yard to leave room for a pan toward the battlefield.
+    static constexpr Vector3 VIEW{0, 0, -4};
 
     static DetectInteractProvider& PlaceTarget(Layer layer) {
         SceneObject& target = SceneObject::Create("target");

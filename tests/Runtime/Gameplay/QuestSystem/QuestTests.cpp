@@ -1,9 +1,11 @@
 #include "Engine/Assets/JsonBinding.h"
+#include "Engine/UI/Text.h"
 #include "Runtime/Gameplay/ProductionSystem/ResourceSource/ResourceSourceBase.h"
 #include "Runtime/Gameplay/QuestSystem/IQuestManager.h"
 #include "Runtime/Gameplay/QuestSystem/View/QuestViewItem.h"
 #include "Runtime/Gameplay/QuestSystem/Workers/QuestWorkerBase.h"
 #include "Runtime/Gameplay/Resources/IStatsService.h"
+#include "Runtime/Gameplay/UI/Popup/PopupText.h"
 #include "Runtime/Services/SaveLoad/ISaveLoadService.h"
 #include "Runtime/Services/SaveLoad/Repository/IRepository.h"
 #include "Support/GameTest.h"
@@ -53,6 +55,28 @@ TEST_P(QuestKindTest, CountsCompletesSurvivesARestartAndPays) {
     Play(3);
     EXPECT_EQ(Coins(), before + REWARD);
     EXPECT_TRUE(FindAll<QuestViewItem>().empty());
+}
+
+// The card's point is a point of the screen, so its sum is shown there, not projected from the world.
+TEST_F(QuestTest, AClaimedRewardsSumRisesFromItsCardWithoutCoveringIt) {
+    SetQuests({R"({"KillEnemyQuest": {"Value": 3}})"});
+    KeepThePeace();
+    GameStateData save = SaveAtLocation(0);
+    save.Locations[0].QuestData = {.CompletedCollection = std::vector<int>{},
+                                   .AvailableCollection = std::vector<QuestState>{{.ID = 0, .CurrentValue = 3}}};
+    Start(save);
+    ASSERT_TRUE(Quests().IsHasCompletedQuest());
+    const Rect card = RectTransform::Of(Find<QuestViewItem>().Object()).WorldRect();
+    Tap(Find<QuestViewItem>());
+
+    const PopupText& sum = Find<PopupText>();
+    ASSERT_EQ(sum.Object().GetInChildren<Text>().GetText(), "+" + std::to_string(REWARD));
+    const Rect start = sum.Letters();
+    EXPECT_GE(start.min.y, card.max.y) << "over the card's text";
+    EXPECT_LT(start.min.y, card.max.y + 60) << "far from the card";
+    EXPECT_TRUE(card.min.x < start.Center().x && start.Center().x < card.max.x);
+    Play(0.3f);
+    EXPECT_GT(sum.Letters().min.y, start.min.y + 10) << "it rises";
 }
 
 INSTANTIATE_TEST_SUITE_P(, QuestKindTest,

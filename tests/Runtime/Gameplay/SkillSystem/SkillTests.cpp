@@ -7,7 +7,6 @@
 #include "Runtime/Gameplay/SkillSystem/ISkillSystem.h"
 #include "Runtime/Gameplay/SkillSystem/View/SkillButton.h"
 #include "Runtime/Gameplay/SkillSystem/View/SkipCooldownButton.h"
-#include "Runtime/Gameplay/SkillSystem/Workers/SkillWorkerBase.h"
 #include "Runtime/Gameplay/SkillSystem/Zones/WorldSkillZoneBase.h"
 #include "Runtime/Gameplay/UpgradeSystem/UpgradeItemController.h"
 #include "Support/GameTest.h"
@@ -102,30 +101,6 @@ TEST_F(SkillTest, AnAimThatDoesNotEndOnTheBattlefieldCostsNothing) {
     EXPECT_NE(Skills().State(), RESTORE);
 }
 
-// The column stands on the battlefield, so a finger that lifts where it came down would fire at the button.
-TEST_F(SkillTest, OnlyAFingerThatHasLeftTheButtonFires) {
-    KeepThePeace();
-    Begin();
-    const auto lift = [&](const std::vector<Vector2>& path) {
-        Touchscreen& screen = Touchscreen::Get();
-        const Vector2 button = ButtonPoint();
-        screen.Press(1, button);
-        Step(2);
-        for (const Vector2& offset : path) {
-            screen.Move(1, button + offset);
-            Step(2);
-        }
-        screen.Release(1, button + path.back());
-        Play(0.5f);
-        return Skills().State();
-    };
-    const float slop = SkillWorkerBase::TAP_SLOP;
-    EXPECT_EQ(lift({{1 - slop, 0}}), AVAILABLE) << "just within a tap";
-    EXPECT_EQ(lift({{-300, 0}, {0, 0}}), AVAILABLE) << "away and back onto the button";
-    EXPECT_TRUE(FindAll<WorldSkillZoneBase>().empty());
-    EXPECT_EQ(lift({{-1 - slop, 0}}), RESTORE) << "just beyond a tap";
-}
-
 TEST_F(SkillTest, ANewZoneStaysAFrameWhereItWasMadeAndThenFollowsTheFinger) {
     KeepThePeace();
     Begin();
@@ -170,6 +145,20 @@ TEST_F(SkillTest, AButtonLooksReadyOnlyOnceItsSkillIs) {
         EXPECT_TRUE(LooksReady(*button));
         EXPECT_GT(button->GetTransform().LocalScale().x, 1.02f) << "no pop as it became ready";
     }
+}
+
+// Before the tutorial shows them, the buttons are hidden and every redraw leaves their fill alone.
+TEST_F(SkillTest, AHiddenButtonKeepsItsFill) {
+    KeepThePeace();
+    Start();
+    ASSERT_FALSE(Skills().IsCanShow());
+    const SkillButton& button = *FindAll<SkillButton>().at(0);
+    button.SetAvailableProgress(0.3f);
+    Get<IStatsService>().AddMoney(5); // A redraw.
+    Step();
+    const auto& fill = button.Object().FindChild("Fill")->GetComponent<Image>();
+    EXPECT_EQ(fill.FillAmount(), 0.3f);
+    EXPECT_FALSE(fill.IsEnabled());
 }
 
 TEST_F(SkillTest, SkipsGetDearerAndAreRefusedWithoutTheCoins) {

@@ -227,29 +227,34 @@ TEST_F(ElementTest, APanelKeepsBelowTheNotch) {
     EXPECT_EQ(panel.WorldRect(), (Rect{{0, 0}, Screen::Get().Size() - Vector2{0, 90}}));
 }
 
-// A tablet's canvas is 1440 tall, and the HUD takes as much of it as of a phone's 1920.
+// A tablet's canvas is 1440 tall, and the HUD takes as much of it as of a phone's 1920. Its top row keeps below the
+// notch on either.
 TEST_F(ElementTest, AShortScreenDrawsTheHudSmallerWithItsCornersWhereTheyWere) {
     Screen::Get().SetSafeAreaInsets({}, {0, 90});
-    RectTransform& layer = canvas.AddChild("Layer");
-    layer.Object().AddComponent<HudScaler>(HudScaler::Authored{.isBelowNotch = true});
-    const RectTransform& corner = layer.AddChild("Corner", Placement::At(Anchor::TOP_RIGHT, {200, 200}, {-20, -20}));
     const auto expectNear = [](const Rect& actual, const Rect& expected) {
         for (const int i : {0, 1}) {
             EXPECT_NEAR(actual.min[i], expected.min[i], 0.01f);
             EXPECT_NEAR(actual.max[i], expected.max[i], 0.01f);
         }
     };
+    for (const glm::ivec2& window : {glm::ivec2{540, 960}, glm::ivec2{768, 1024}}) {
+        Screen::Get().Resize(window);
+        const Vector2 screen = Screen::Get().Size();
+        canvas.Place(Placement::Centered(screen, screen / 2.0f));
+        RectTransform& layer = canvas.AddChild("Layer");
+        layer.Object().AddComponent<HudScaler>({.designHeight = 1920});
+        RectTransform& row = layer.AddChild("TopRow");
+        row.Object().AddComponent<SafeAreaTopResizer>({.rootCanvas = &layer.GetTransform()});
+        const RectTransform& corner = row.AddChild("Corner", Placement::At(Anchor::TOP_RIGHT, {200, 200}, {-20, -20}));
+        Step();
 
-    Step();
-    const Vector2 phoneTop{1080, 1920 - 90};
-    expectNear(corner.WorldRect(), {phoneTop - Vector2{220}, phoneTop - Vector2{20}});
-
-    Screen::Get().Resize({768, 1024});
-    canvas.Place(Placement::Centered(Screen::Get().Size(), Screen::Get().Size() / 2.0f));
-    Step();
-    const Vector2 tabletTop{1080, 1440 - 90};
-    expectNear(layer.WorldRect(), {{0, 0}, tabletTop});
-    expectNear(corner.WorldRect(), {tabletTop - Vector2{165}, tabletTop - Vector2{15}});
+        SCOPED_TRACE(screen.y);
+        const float scale = screen.y / 1920;
+        const Vector2 top = screen - Vector2{0, 90};
+        expectNear(layer.WorldRect(), {{0, 0}, screen});
+        expectNear(corner.WorldRect(), {top - Vector2{220 * scale}, top - Vector2{20 * scale}});
+        layer.Object().Destroy();
+    }
 }
 
 } // namespace

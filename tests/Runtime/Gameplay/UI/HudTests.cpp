@@ -1,5 +1,6 @@
 #include "Content/UI/DevelopmentPanelTemplate.h"
 #include "Content/UI/HudLayout.h"
+#include "Engine/Assets/Assets.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Audio/Mixer.h"
 #include "Engine/Audio/SoundClip.h"
@@ -10,6 +11,7 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Dropdown.h"
 #include "Engine/UI/Text.h"
+#include "Runtime/Data/Configs/PopupTextConfig.h"
 #include "Runtime/Gameplay/GameStartup.h"
 #include "Runtime/Gameplay/Resources/IStatsService.h"
 #include "Runtime/Gameplay/Resources/LootCoin.h"
@@ -19,6 +21,7 @@
 #include "Runtime/Gameplay/UI/HUD/IGameplayScreen.h"
 #include "Runtime/Gameplay/UI/HUD/IHUDManager.h"
 #include "Runtime/Gameplay/UI/HUD/IHudButtonsController.h"
+#include "Runtime/Gameplay/UI/HUD/ITutorGameplayScreen.h"
 #include "Runtime/Gameplay/UI/HUD/IUIBinder.h"
 #include "Runtime/Gameplay/UI/HUD/SettingsPanel.h"
 #include "Runtime/Gameplay/UI/Popup/IPopupManager.h"
@@ -188,7 +191,45 @@ TEST_F(HudTest, ARewardGivenAtAScreenPointShowsItsSumThere) {
     EXPECT_EQ(Find<PopupText>().Object().GetInChildren<Text>().GetText(), "+25");
 }
 
-TEST_F(HudTest, TheFieldsPopupsReadOverTheFlyingCoinsAndNeitherCoversAWindow) {
+// Where it is shown, a little right and up, whatever lies there: here the top row, which it passes under.
+TEST_F(HudTest, APopupStartsAtItsPointThenRisesSlowsAndFades) {
+    StartAt(0);
+    LookAt({});
+    const Vector2 screen = Screen::Get().Size();
+    Vector3 point{0, 1, 0};
+    while (Camera::Main().WorldToScreen(point).y < screen.y - 100)
+        point.z += 0.25f;
+    const Vector2 projected{Camera::Main().WorldToScreen(point)};
+    Get<IPopupManager>().ShowPopup(PopupType::WORLD, point, "+7", WHITE);
+
+    const PopupText& popup = Find<PopupText>();
+    const Text& text = popup.Object().GetInChildren<Text>();
+    const PopupTextConfig& config = Assets::Get<PopupTextConfig>("popup_text");
+    const Vector2 start{popup.GetTransform().Position()};
+    const Vector2 offset = start - projected;
+    EXPECT_TRUE(0 <= offset.x && offset.x <= config.MinSpread.x) << offset.x;
+    EXPECT_TRUE(0 <= offset.y && offset.y <= config.MinSpread.y) << offset.y;
+
+    const float frame = 1.0f / static_cast<float>(options.framesPerSecond);
+    float rise = 0;
+    float speed = config.StartVelocity;
+    int frames = 0;
+    for (; FindAll<PopupText>().size() == 1 && frames < 600; ++frames) {
+        const float seconds = static_cast<float>(frames) * frame;
+        ASSERT_NEAR(popup.GetTransform().Position().y - start.y, rise, 0.5f) << seconds << " s";
+        ASSERT_EQ(popup.GetTransform().Position().x, start.x);
+        const float fading = seconds - config.TimeBeforeFadeStart;
+        ASSERT_NEAR(text.Alpha(), std::clamp(1 - fading * config.FadeSpeed, 0.0f, 1.0f), 2 * frame * config.FadeSpeed)
+            << seconds << " s";
+        Step();
+        speed -= frame * config.VelocityDecayRate;
+        rise += speed * frame;
+    }
+    EXPECT_NEAR(static_cast<float>(frames) * frame, config.TimeBeforeFadeStart + 1 / config.FadeSpeed, 2 * frame)
+        << "gone once faded";
+}
+
+TEST_F(HudTest, PopupsLieUnderThePanelsAndTheFlyingCoinsOverThem) {
     StartAt(0);
     Get<IPopupManager>().ShowPopup(PopupType::WORLD, OPEN_GROUND, "No ammo", WHITE);
     Get<IPopupManager>().ShowPopup(PopupType::UI, {0.5f, 0.5f, 0}, "SPEED UP", WHITE);
@@ -203,21 +244,20 @@ TEST_F(HudTest, TheFieldsPopupsReadOverTheFlyingCoinsAndNeitherCoversAWindow) {
             layer = layer->Parent();
         return layer->SiblingIndex();
     };
-    const auto popupLayer = [&](std::string_view text) {
-        for (const PopupText* popup : FindAll<PopupText>())
-            if (popup->Object().GetInChildren<Text>().GetText() == text)
-                return layerOf(popup->GetTransform());
-        ADD_FAILURE() << "no popup says " << text;
-        return -1;
-    };
     const int panels = screen.Object().GetChild("Panels").GetTransform().SiblingIndex();
     const int windows = layerOf(Get<IGameplayScreen>().WindowsRoot());
     const int coins = layerOf(Find<CurrencyItemUI>().GetTransform());
+    const auto& layers = Get<ITutorGameplayScreen>();
 
-    EXPECT_GT(popupLayer("No ammo"), coins) << "a coin springing off would hide it";
-    EXPECT_LT(popupLayer("No ammo"), windows);
-    EXPECT_GT(popupLayer("SPEED UP"), panels);
-    EXPECT_LT(popupLayer("SPEED UP"), windows);
+    ASSERT_EQ(FindAll<PopupText>().size(), 3U); // With the reward's sum.
+    for (const PopupText* popup : FindAll<PopupText>()) {
+        const std::string& text = popup->Object().GetInChildren<Text>().GetText();
+        EXPECT_EQ(popup->GetTransform().Parent(), &dynamic_cast<Component&>(Get<IPopupManager>()).GetTransform())
+            << text;
+        EXPECT_LT(layerOf(popup->GetTransform()), panels) << text << " would hide a number of the HUD";
+        EXPECT_LT(layerOf(popup->GetTransform()), layerOf(layers.WidgetLayer_3())) << text << " over a zone's price";
+        EXPECT_GT(layerOf(popup->GetTransform()), layerOf(layers.WidgetLayer_2())) << text << " under a badge";
+    }
     EXPECT_GT(coins, panels) << "they fly to the counter";
     EXPECT_LT(coins, windows);
 }
@@ -334,7 +374,9 @@ TEST_F(HudTest, AResultAndTheShopCloseInEitherOrderAndEveryWay) {
         IWindow& shop = openShop();
         IWindow& result = Open<GameLossWindow>();
         EXPECT_TRUE(isOnTop(result, resultButton(result)));
-        EXPECT_FALSE(isOnTop(shop, shopClose(shop))) << "the shop under the result still takes touches";
+        for (const UIButton* button : dynamic_cast<const UIWindowBase&>(shop).Object().FindAllInChildren<UIButton>())
+            EXPECT_FALSE(isOnTop(shop, RectTransform::Of(button->Object()).WorldRect().Center()))
+                << "the shop's " << button->Object().Name() << " under the result still takes touches";
         EXPECT_THROW(shop.Close(false), std::invalid_argument);
         EXPECT_TRUE(shop.IsOpened());
         Tap(isResultClosedByItsButton ? resultButton(result) : shopClose(shop));

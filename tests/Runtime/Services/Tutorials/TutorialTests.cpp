@@ -1,5 +1,7 @@
 #include "Engine/Core/Time.h"
+#include "Engine/Platform/Screen.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Runtime/Data/Persistent/GameStateData.h"
 #include "Runtime/Gameplay/BattleField/IEnemySpawner.h"
@@ -8,12 +10,15 @@
 #include "Runtime/Gameplay/QuestSystem/QuestItemBase.h"
 #include "Runtime/Gameplay/Resources/IStatsService.h"
 #include "Runtime/Gameplay/Resources/LootCoin.h"
+#include "Runtime/Gameplay/SkillSystem/View/SkillButton.h"
+#include "Runtime/Gameplay/SkillSystem/View/SkipCooldownButton.h"
 #include "Runtime/Gameplay/Store/IStoreInfo.h"
 #include "Runtime/Gameplay/Store/PackedBoxController.h"
 #include "Runtime/Gameplay/Store/Zones/ProductZone.h"
 #include "Runtime/Gameplay/UI/Elements/HudButton.h"
 #include "Runtime/Gameplay/UI/Elements/UIButton.h"
 #include "Runtime/Gameplay/UI/HUD/GameplayScreen.h"
+#include "Runtime/Gameplay/UI/HUD/IGameplayScreen.h"
 #include "Runtime/Gameplay/UI/HUD/IHudButtonsController.h"
 #include "Runtime/Gameplay/UI/HUD/IHudScreenManager.h"
 #include "Runtime/Gameplay/UI/HUD/SettingsPanel.h"
@@ -263,6 +268,28 @@ TEST_F(TutorialTest, APanelIsLiftedAndPointedAtOnlyOnceItHasUnfolded) {
     EXPECT_NEAR(ironPointed, 0.3, 2 * FRAME);
 }
 
+// While the panel unfolds, the world takes no touches, and nothing on the screen says so yet: a button of the HUD that
+// the player was already reaching for still answers, and the lesson goes on from there.
+TEST_F(TutorialTest, AButtonOfTheHudAnswersWhileALessonUnseenWaitsForAPanel) {
+    StartAtStep<UpgradeGunProductZoneStep>();
+    const std::vector<ProductZone*> zones = FindAll<ProductZone>();
+    const ProductZone& gun = **std::ranges::find(zones, ProductType::Gun, &ProductZone::MyProduct);
+    SetCoins(48);
+    ASSERT_TRUE(FollowUntil([&] { return gun.IsOpenViewProcessCompleted(); }));
+    ASSERT_TRUE(PlayUntilSlowMotion());
+    TapAtHand();
+    ASSERT_EQ(gun.MenuState(), UpgradeZoneState::ShowMenu);
+    ASSERT_FALSE(IsLifted<UpgradeWidgetBase>()) << "the panel is up already";
+
+    const Owner listener;
+    int presses = 0;
+    HudButton& shop = GetInLocation<IHudButtonsController>().UpgradeMenuButton();
+    shop.PressButtonEvent.Subscribe(&listener, [&] { ++presses; });
+    Tap(shop);
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(FollowToEndOfStep());
+}
+
 // A player who opens the mine's panel on the camera's way finds the hand going straight to it.
 TEST_F(TutorialTest, APanelOpenedOnTheWayIsLiftedAfterItsOwnPause) {
     const auto timeOpenPanel = [this](MineralResourceType resource, int coins) {
@@ -433,6 +460,44 @@ TEST_F(TutorialTest, TheSpeedUpButtonCanBePressedInSlowMotionWhichOutlastsAPause
         TapAtHand();
         EXPECT_TRUE(IsStepDone());
     }
+}
+
+// A lesson lifts a button of the HUD over its grey and puts it back. The tablet draws the HUD smaller than the grey,
+// and a button that came back from it at the grey's size would stand off the screen's edge.
+TEST_F(TutorialTest, TheHudsButtonsStayWholeAndAtTheirSizeThroughTheLessonsOnATablet) {
+    options.size = {768, 1024};
+    Start();
+    const SceneObject& panels = Get<IGameplayScreen>().WindowsRoot().Parent()->Object().GetChild("Panels");
+    std::vector<const UIComponent*> buttons;
+    for (const UIComponent* part : panels.FindAllInChildren<UIComponent>(Search::IncludeInactive))
+        if (dynamic_cast<const UIButton*>(part) || dynamic_cast<const SkillButton*>(part) ||
+            dynamic_cast<const SkipCooldownButton*>(part))
+            buttons.push_back(part);
+    ASSERT_GE(buttons.size(), 5U);
+
+    const Rect screen{{}, Screen::Get().Size()};
+    std::map<const UIComponent*, double> offSizeSince; // A pulse or a pop-in is over in well under a second.
+    std::set<std::string> faults;
+    const auto look = [&] {
+        const float rest = panels.GetTransform().Scale().y;
+        for (const UIComponent* button : buttons) {
+            const auto images = button->Object().FindAllInChildren<Image>();
+            if (!button->IsActiveAndEnabled() || std::ranges::none_of(images, &Image::IsShown))
+                continue;
+            const std::string when = fmt::format("{} after {} steps", button->Object().Name(), Recorded().size());
+            const Rect rect = RectTransform::Of(button->Object()).WorldRect();
+            if (!(screen.Contains(rect.min + 0.5f) && screen.Contains(rect.max - 0.5f)))
+                faults.insert(when + ": off the screen");
+            const float size = button->GetTransform().Scale().y / rest;
+            if (std::abs(size - 1) < 0.001f)
+                offSizeSince.erase(button);
+            else if (Time::Now() - offSizeSince.try_emplace(button, Time::Now()).first->second > 1)
+                faults.insert(fmt::format("{}: {:.2f} times its size", when, size));
+        }
+    };
+    ASSERT_TRUE(FollowUntil([&] { return look(), !session->IsPlaying() || IsFinished(); }, 600));
+    EXPECT_TRUE(IsFinished());
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 } // namespace

@@ -13,9 +13,12 @@ class QuestViewController final : public Component {
 public:
     struct Authored {
         Transform* container = nullptr;
+        /// Where the sum of a claimed reward rises from, clear of the card's own text. The container's middle if none.
+        const Transform* rewardPoint = nullptr;
     };
 
-    explicit QuestViewController(Authored authored) : _container(*authored.container) {}
+    explicit QuestViewController(Authored authored)
+        : _container(*authored.container), _rewardPoint(authored.rewardPoint ? *authored.rewardPoint : _container) {}
 
     void Init(IObjectResolver& resolver) { _resolver = &resolver; }
     void Bind(IQuestManagerViewModel& model);
@@ -36,6 +39,7 @@ private:
     void OnPress(QuestViewItem& card) const;
 
     Transform& _container;
+    const Transform& _rewardPoint;
     IObjectResolver* _resolver = nullptr;
     IQuestManagerViewModel* _model = nullptr;
     QuestViewItem* _currentItem = nullptr;

@@ -8,9 +8,6 @@
 namespace fenceline {
 namespace {
 
-/// The skip button is lower than a skill's, so it sits this far below the next place in the column.
-constexpr float SKIP_BUTTON_DROP = 20;
-
 float FillOf(const SkillButton& button, const ISkillSystemViewModel& model) {
     if (model.State() == SkillWorkState::RESTORE)
         return model.RestoreProgress();
@@ -49,8 +46,13 @@ void SkillViewController::BuildView(ISkillSystemViewModel& model) {
 }
 
 void SkillViewController::OnStateUpdate(ISkillSystemViewModel& model) {
+    // A hidden button keeps the fill that it had.
     for (SkillButton* button : _buttons) {
-        model.IsCanShow() ? button->Show() : button->Hide();
+        if (!model.IsCanShow()) {
+            button->Hide();
+            continue;
+        }
+        button->Show();
         button->SetAvailableProgress(FillOf(*button, model));
     }
     if (!model.IsCanShow() || _buttons.empty())

@@ -16,6 +16,9 @@ public:
         float itemOffset = 5; ///< The gap between two buttons.
     };
 
+    /// The skip button is lower than a skill's, so it sits this far below the next place in the column.
+    static constexpr float SKIP_BUTTON_DROP = 20;
+
     explicit SkillViewController(Authored authored) : _authored(authored) {}
 
     void Init(IObjectResolver& resolver) { _resolver = &resolver; }

@@ -24,8 +24,6 @@ void SkillWorkerBase::StopProcess() {
 Task<> SkillWorkerBase::AimAsync(std::function<void(bool)> result, CancellationToken token) {
     while (_input.IsPressed()) {
         // Not the last sample's position: at the press that is still the previous touch's.
-        if (!_pressPoint)
-            _pressPoint = _input.Position();
         const Vector3 point = GetPoint(_input.Position());
         if (_view) {
             _view->Move(point);
@@ -42,8 +40,7 @@ Task<> SkillWorkerBase::AimAsync(std::function<void(bool)> result, CancellationT
 bool SkillWorkerBase::OnReleasePointer() {
     // A touch that the system took away, as for a phone call, is no order to fire.
     const bool isReleased = _input.InputData().Phase != TouchPhase::Canceled;
-    const bool hasAimed = _pressPoint && glm::distance(*_pressPoint, _input.Position()) > TAP_SLOP;
-    const bool isFired = _view && isReleased && hasAimed && std::exchange(_view, nullptr)->TryActive();
+    const bool isFired = _view && isReleased && std::exchange(_view, nullptr)->TryActive();
     StopProcess();
     return isFired;
 }

@@ -5,8 +5,6 @@
 
 #include <functional>
 
-#include <optional>
-
 namespace fenceline {
 
 class Camera;
@@ -19,10 +17,6 @@ class SkillWorkerBase : public Owner {
 public:
     /// How far up the screen from the finger the zone sits, in units of ground, so that the finger doesn't hide it.
     static constexpr float LEAD = 1;
-    /// Canvas units that a finger may wander in a tap. The skill column stands on the battlefield, so if a zone simply
-    /// fired where the finger lifts, a plain tap on a button would fire the skill at the button's own place. A finger
-    /// lifted within this distance of where it came down fires nothing, even one that went away and came back.
-    static constexpr float TAP_SLOP = 60;
 
     explicit SkillWorkerBase(IObjectResolver& resolver);
 
@@ -47,8 +41,6 @@ private:
     Camera& _camera;
     CancellationSource _cts;
     WorldSkillZoneBase* _view = nullptr;
-    /// Where the finger came down.
-    std::optional<Vector2> _pressPoint;
 };
 
 } // namespace fenceline

@@ -18,10 +18,12 @@ void PopupText::Init(std::string_view msg, Color color, PopupSpredMode mode, flo
     const Vector3 offset{Random().Range(0.0f, spread.x), Random().Range(0.0f, spread.y), 0};
     GetTransform().SetPosition(GetTransform().Position() + offset);
 
+    _startColor = color.WithAlpha(1);
     _content.SetText(msg);
-    _content.SetColor(color.WithAlpha(1));
+    _content.SetColor(_startColor);
     _timer = overrideFadeTime > 0 ? overrideFadeTime : _config.TimeBeforeFadeStart;
-    _riseSpeed = _config.StartVelocity;
+    _textAlpha = 1;
+    _currentVelocity = {0, _config.StartVelocity, 0};
     _isCanMove = true;
     _updateService->AddUpdate(*this);
 }
@@ -30,15 +32,16 @@ void PopupText::OnUpdate() {
     if (!_isCanMove)
         return;
     const float deltaTime = Time::DeltaTime();
-    _riseSpeed -= deltaTime * _config.VelocityDecayRate;
+    _currentVelocity.y -= deltaTime * _config.VelocityDecayRate;
     Transform& transform = GetTransform();
-    transform.SetPosition(transform.Position() + transform.Up() * (_riseSpeed * deltaTime));
+    transform.SetPosition(transform.Position() + transform.Rotation() * (_currentVelocity * deltaTime));
 
     _timer -= deltaTime;
     if (_timer > 0)
         return;
-    _content.SetAlpha(std::max(0.0f, _content.Alpha() - deltaTime * _config.FadeSpeed));
-    if (_content.Alpha() <= 0)
+    _textAlpha -= deltaTime * _config.FadeSpeed;
+    _content.SetColor(_startColor.WithAlpha(std::max(0.0f, _textAlpha)));
+    if (_textAlpha <= 0)
         Reclaim();
 }
 
@@ -52,10 +55,6 @@ Rect PopupText::Letters() const {
     const Rect rect = RectTransform::Of(_content.Object()).WorldRect();
     const Vector2 half = glm::min(_content.PreferredSize(), rect.Size()) * 0.5f;
     return {rect.Center() - half, rect.Center() + half};
-}
-
-float PopupText::RiseLeft() const {
-    return _isCanMove && _riseSpeed > 0 ? _riseSpeed * _riseSpeed / (2 * _config.VelocityDecayRate) : 0;
 }
 
 Vector3 PopupText::Spread(PopupSpredMode mode) const {

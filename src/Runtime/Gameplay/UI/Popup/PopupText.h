@@ -28,8 +28,6 @@ public:
 
     /// Where its letters are, in the units of its canvas.
     Rect Letters() const;
-    /// How much higher it will go before it sinks.
-    float RiseLeft() const;
 
     int InstanceID() const override { return Object().Id(); }
     void OnUpdate() override;
@@ -41,10 +39,12 @@ private:
     const PopupTextConfig& _config;
     Text& _content;
     IUpdateService* _updateService = nullptr;
-    Vector3 _startScale{1};
-    float _riseSpeed = 0; ///< Canvas units per second.
-    float _timer = 0;     ///< Seconds until it starts to fade.
+    Vector3 _currentVelocity{0}; ///< Canvas units per second.
+    Color _startColor = WHITE;
+    float _timer = 0; ///< Seconds until it starts to fade.
+    float _textAlpha = 0;
     bool _isCanMove = false;
+    Vector3 _startScale{1};
 };
 
 } // namespace fenceline

@@ -41,8 +41,6 @@ public:
     /// The element keeps its place on the screen and alone takes taps. The caller puts it back under its parent.
     void ShowUIElementOverGreyBackground(Transform& uiElement);
     void ShowUIElementOverClearBackground(Transform& uiElement);
-    /// Swallows every tap without showing it, until the overlay is next hidden.
-    void CatchAllTaps() { _clickZone.SetActiveClearBackground(true); }
 
     /// The point is in the world when `isLocalPos` is set, and on the screen otherwise.
     void ShowClickPointer(const Vector3& worldPosition, bool isLoop, bool isLocalPos, bool isUnscaledTime,

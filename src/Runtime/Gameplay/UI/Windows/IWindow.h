@@ -22,8 +22,6 @@ public:
     virtual void Hide(bool withAnimation) = 0;
     /// Throws, and stays open, when another window was opened over it.
     virtual void Close(bool withAnimation) = 0;
-    /// A window with another open over it takes no touches, so that they reach the one on top or pass beside it.
-    virtual void SetCovered(bool isCovered) = 0;
 
     /// At every `Close`, open or not.
     Event<IWindow&> OnCloseEvent;

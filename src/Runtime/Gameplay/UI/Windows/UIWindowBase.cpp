@@ -77,8 +77,6 @@ void UIWindowBase::Close(bool withAnimation) {
     Hide(withAnimation);
 }
 
-void UIWindowBase::SetCovered(bool isCovered) { _canvasGroup->SetBlocksRaycasts(!isCovered); }
-
 void UIWindowBase::OnPressClose() {
     if (CanClose())
         Close(true);

@@ -28,7 +28,6 @@ public:
     void Show() override;
     void Hide(bool withAnimation) override;
     void Close(bool withAnimation) override;
-    void SetCovered(bool isCovered) override;
 
 protected:
     explicit UIWindowBase(Authored authored) : _window(authored) {}

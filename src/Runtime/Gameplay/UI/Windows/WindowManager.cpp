@@ -1,6 +1,8 @@
 #include "Runtime/Gameplay/UI/Windows/WindowManager.h"
 
 #include "Engine/Core/Waits.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Runtime/Gameplay/UI/HUD/IGameplayScreen.h"
 #include "Runtime/Gameplay/UI/Util/ITapOutsideUIService.h"
 #include "Runtime/Services/Spawner/IItemGenerator.h"
@@ -44,7 +46,7 @@ Task<IWindow*> WindowManager::OpenWindowAsync(TypeId type) {
 
 void WindowManager::Show(IWindow& window) {
     if (!_openedWindows.empty())
-        _openedWindows.back()->SetCovered(true);
+        SetCovered(*_openedWindows.back(), true);
     _openedWindows.push_back(&window);
     window.OnCloseEvent.Subscribe(this, &WindowManager::OnCloseWindow);
     window.Show();
@@ -76,10 +78,16 @@ IWindow& WindowManager::PopWindow() {
     IWindow& window = *_openedWindows.back();
     _openedWindows.pop_back();
     window.OnCloseEvent.Unsubscribe(this);
-    window.SetCovered(false);
+    SetCovered(window, false);
     if (!_openedWindows.empty())
-        _openedWindows.back()->SetCovered(false);
+        SetCovered(*_openedWindows.back(), false);
     return window;
+}
+
+void WindowManager::SetCovered(const IWindow& window, bool isCovered) {
+    // A window under another takes no touches, so that they reach the one on top or pass beside it. Each window is a
+    // scene component whose object carries a canvas group.
+    dynamic_cast<const Component&>(window).Object().GetComponent<CanvasGroup>().SetBlocksRaycasts(!isCovered);
 }
 
 void WindowManager::OnCloseWindow(IWindow& window) {

@@ -54,6 +54,7 @@ private:
     Task<IWindow*> OpenWindowAsync(TypeId type);
     std::string Describe(const IWindow& window) const;
     IWindow& PopWindow();
+    static void SetCovered(const IWindow& window, bool isCovered);
     void OnCloseWindow(IWindow& window);
     void OnTapOutside();
 

@@ -25,9 +25,9 @@ protected:
         std::variant<ProductType, MineralResourceType> place;
         int coinGate = 0;
         float leadIn = 0.1f; ///< Seconds of normal play with the hand on the place.
-        /// Pauses of a tenth of a second before the panel is lifted: after the tap that has opened it, and when the player
-        /// had it open already. The iron mine's panel gets a second one after a tap; the wood mine's needs none when
-        /// it is open already.
+        /// Pauses of a tenth of a second before the panel is lifted, after the tap that has opened it and when the
+        /// player had it open already, so that it has unfolded first. A panel that the player opened on the way has
+        /// unfolded long since and may need none: it lifts at once, before a second tap can shut it.
         int unfoldPausesAfterTap = 1;
         int unfoldPausesWhenOpen = 1;
     };

@@ -1,0 +1,139 @@
+#include "Engine/Platform/Screen.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Image.h"
+#include "Runtime/Gameplay/Cameras/IOverviewCameraTargetMover.h"
+#include "Runtime/Gameplay/SkillSystem/ISkillSystem.h"
+#include "Runtime/Gameplay/SkillSystem/View/SkillButton.h"
+#include "Runtime/Gameplay/SkillSystem/View/SkipCooldownButton.h"
+#include "Runtime/Gameplay/SkillSystem/Zones/WorldSkillZoneBase.h"
+#include "Runtime/Gameplay/UI/Elements/HudButton.h"
+#include "Runtime/Gameplay/UI/HUD/IHudButtonsController.h"
+#include "Runtime/Gameplay/UpgradeSystem/View/UpgradeMenuViewController.h"
+#include "Support/GameTest.h"
+
+#include <fmt/format.h>
+
+namespace fenceline {
+namespace {
+
+/// The skill column of every location, at the shapes of screen that matter.
+class SkillColumn : public GameTest, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    SkillColumn() {
+        KeepThePeace();
+        options.size = GetParam();
+    }
+
+    static int Locations() { return static_cast<int>(LoadMainConfig().Level.LocationCount()); }
+
+    const ISkillSystemViewModel& Skills() const { return Get<ISkillSystemViewModel>(); }
+
+    /// Where a finger on the button aims furthest up the map: at the top of its face.
+    static Vector2 TopOf(const SkillButton& button) {
+        const Rect face = RectTransform::Of(*button.Object().FindChild("Icon")).WorldRect();
+        return {face.Center().x, face.max.y - 2};
+    }
+
+    /// Drawn, and taking touches.
+    bool IsInSight() const {
+        const auto& column = FindAll<SkillButton>().at(0)->Object().FindInParents<CanvasGroup>();
+        return column->Alpha() == 1 && column->BlocksRaycasts();
+    }
+
+    /// Each skill's button with its ring, on the screen.
+    std::vector<Rect> SkillRects() const {
+        std::vector<Rect> rects;
+        for (const SkillButton* button : FindAll<SkillButton>())
+            rects.push_back(RectTransform::Of(*button->Object().FindChild("RingTrack")).WorldRect());
+        return rects;
+    }
+
+    static bool IsDrawn(const SceneObject& object) {
+        return object.GetTransform().LocalScale().x > 0.99f &&
+               std::ranges::all_of(object.FindAllInChildren<Image>(), &Image::IsShown);
+    }
+
+    /// Whether `over` covers a part of `under` that the shop's panel doesn't hide.
+    static bool IsSeenUnder(const Rect& over, const Rect& under, const Rect& panel) {
+        constexpr float SLIVER = 4;
+        if (!over.Overlaps(under, SLIVER))
+            return false;
+        const Rect both{glm::max(over.min, under.min), glm::min(over.max, under.max)};
+        return !(panel.Contains(both.min) && panel.Contains(both.max));
+    }
+
+    /// The first view, the view of a battle, and as far over the battlefield as the player may look.
+    std::vector<std::pair<std::string, std::optional<Vector3>>> Views() const {
+        return {{"the start", std::nullopt},
+                {"the fence", Vector3{0, 0, 1}},
+                {"the far limit", Get<IOverviewCameraTargetMover>().GetNearClampedPosition({0, 0, 100})}};
+    }
+};
+
+// A finger that only rests on a button aims, with its lead, off the battlefield.
+TEST_P(SkillColumn, ATapOnASkillFiresNothingAndADragOntoTheBattlefieldFires) {
+    for (int location = 0; location < Locations(); ++location) {
+        StartAt(location);
+        for (const auto& [view, point] : Views()) {
+            if (point)
+                LookAt(*point);
+            SCOPED_TRACE(fmt::format("location {}, from {}", location, view));
+            ASSERT_TRUE(IsInSight());
+            for (std::size_t index = 0; index < FindAll<SkillButton>().size(); ++index) {
+                const Vector2 top = TopOf(*FindAll<SkillButton>()[index]);
+                Perform({top, top, 0.3f});
+                Play(0.3f);
+                EXPECT_EQ(Skills().State(), SkillWorkState::AVAILABLE) << "skill " << index << " fired at a tap";
+                EXPECT_TRUE(FindAll<WorldSkillZoneBase>().empty());
+            }
+        }
+        Drag(ScreenPointOf(FindAll<SkillButton>()[0]->Object()), ScreenPointOf(Vector3{0, 0, 6}), 0.5f);
+        Play(0.1f);
+        EXPECT_EQ(Skills().State(), SkillWorkState::RESTORE) << "location " << location << ": a drag fired nothing";
+    }
+}
+
+// The skip button stands over the skills, which don't move for it, and the shop's close button keeps off both.
+TEST_P(SkillColumn, TheSkipButtonAndTheShopsCloseButtonHavePlacesOfTheirOwn) {
+    Configure([](MainConfig& config) {
+        for (MapCollections& location : config.Level.Maps)
+            location.Skill.RestoreCooldown = 1000;
+    });
+    for (int location = 0; location < Locations(); ++location) {
+        SCOPED_TRACE(fmt::format("location {}", location));
+        StartAt(location);
+        const SkillButton& first = *FindAll<SkillButton>().at(0);
+        const std::vector<Rect> atRest = SkillRects();
+        Drag(ScreenPointOf(first.Object()), ScreenPointOf(Vector3{0, 0, 6}), 0.5f);
+        Play(0.5f);
+        ASSERT_TRUE(IsDrawn(Find<SkipCooldownButton>().Object()));
+        EXPECT_EQ(SkillRects(), atRest) << "the skills moved for the skip button";
+
+        Tap(GetInLocation<IHudButtonsController>().UpgradeMenuButton());
+        Play(0.5f);
+        const auto& window = Find<UpgradeMenuViewController>();
+        SceneObject& closeButton = *window.Object().FindChild("CloseButton");
+        const Rect close = RectTransform::Of(closeButton).WorldRect();
+        const Rect panel = RectTransform::Of(closeButton.GetTransform().Parent()->Object()).WorldRect();
+        // From the furthest over the battlefield to where the column goes out of sight over the yard.
+        for (float z = Get<IOverviewCameraTargetMover>().GetNearClampedPosition({0, 0, 100}).z; IsInSight();
+             z -= 0.5f) {
+            LookAt({0, 0, z});
+            const Rect skip = RectTransform::Of(Find<SkipCooldownButton>().Object()).WorldRect();
+            const std::vector<Rect> skills = SkillRects();
+            for (const Rect& skill : skills)
+                EXPECT_FALSE(skip.Overlaps(skill, 4)) << "the skip button over a skill, looking at z " << z;
+            std::vector<Rect> column = skills;
+            column.push_back(skip);
+            for (const Rect& part : column)
+                EXPECT_FALSE(IsSeenUnder(close, part, panel)) << "the close button over the column, looking at z " << z;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, SkillColumn,
+                         testing::Values(glm::ivec2{540, 960}, glm::ivec2{540, 1260}, glm::ivec2{768, 1024}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+
+} // namespace
+} // namespace fenceline
