@@ -25,10 +25,12 @@ void* SceneHeap::Allocate(std::size_t bytes) {
         void* page = std::aligned_alloc(PAGE, pageBytes);
         if (!page)
             throw std::bad_alloc{};
-        _pages.push_back(page);
         _reserved += pageBytes;
-        // Only advice: where the system has no large pages the small ones serve as before.
-        madvise(page, pageBytes, MADV_HUGEPAGE);
+        // Only advice: where the system has no large pages the small ones serve as before. A scene of a few objects,
+        // such as the loading screen's, fills little of its first page, which a large page would hold all of.
+        if (!_pages.empty() || pageBytes > PAGE)
+            madvise(page, pageBytes, MADV_HUGEPAGE);
+        _pages.push_back(page);
         // Nothing on it may be touched before it is handed out.
         ASAN_POISON_MEMORY_REGION(page, pageBytes);
         return static_cast<std::byte*>(page);
