@@ -44,6 +44,18 @@ bench_horde() {
     many=$(horde 1000)
     row "200 zombies, no drawing: mean frame" "$few" 1.7 ms
     row "1000 zombies ($many ms) against 200" "$(jq -n "$many / $few")" 6 x
+
+    # The same thousand once the game has switched to location 3 and back, against a start measured alike. In pairs,
+    # since a shared machine's load comes and goes, and the middle of three; within 5 %, which is the noise.
+    after() { printf '%s\n' "$@" "horde 1000" "wait 120" | play --location 4 --script - | jq .frameMs.mean; }
+    local ratios=() fresh switched
+    for _ in 1 2 3; do
+        fresh=$(after)
+        switched=$(after "location 3" "location 4")
+        ratios+=("$(jq -n "$switched / $fresh")")
+    done
+    row "1000 zombies after a switch ($switched ms) against a start" \
+        "$(printf '%s\n' "${ratios[@]}" | sort -g | sed -n 2p)" 1.05 x
 }
 
 bench_drawing() {

@@ -50,7 +50,7 @@ struct Request {
         command
             .add_option("--script", script,
                         "wait S, tap X Y, hold X Y S, drag X0 Y0 X1 Y1 S, focus 0|1, player NAME, until GOAL, "
-                        "location N, shot FILE, state")
+                        "location N, horde N, shot FILE, state")
             ->check(CLI::ExistingFile | CLI::IsMember({"-"}));
     }
 };

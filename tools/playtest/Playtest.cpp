@@ -136,6 +136,9 @@ void Playtest::RunCommand(const std::string& command, std::istream& arguments) {
         _isOnCourse = RunUntil(Next<std::string>(arguments));
     } else if (command == "location") {
         _isOnCourse = SwitchTo(Next<int>(arguments));
+    } else if (command == "horde") {
+        // From here on, so that a horde can be measured after a switch of locations.
+        _options.horde = Next<int>(arguments);
     } else if (command == "shot") {
         _session.SaveScreenshot(Next<std::string>(arguments));
     } else if (command == "state") {

@@ -27,7 +27,8 @@ public:
 
     /// `goal` is boot, tutorial, result, wins:N or seconds:S. False when time is up first.
     bool RunUntil(const std::string& goal);
-    /// Lines of wait, tap, hold, drag, focus, player, until, location, shot and state, in the pixels of a screenshot.
+    /// Lines of wait, tap, hold, drag, focus, player, until, location, horde, shot and state, in the pixels of a
+    /// screenshot.
     /// Throws for any other. False when it stopped at a goal that wasn't reached.
     bool RunScript(std::istream& script);
 

@@ -20,7 +20,8 @@ public:
     using Renderer = std::function<std::vector<std::int16_t>(const std::stop_token&)>;
 
     static SoundClip Load(const std::string& name);
-    /// A mono sound of `length` seconds that `render` works out, in place of a recipe.
+    /// A mono sound of `length` seconds that `render` works out, in place of a recipe. The game's sounds all have
+    /// recipes: this is for tests, which need a render that takes as long, or fails, as they wish.
     static SoundClip Rendered(std::string name, float length, Renderer render);
 
     const std::string& Name() const { return _name; }

@@ -106,6 +106,19 @@ void MixNote(const SoundLayer& layer, Vector2 pitch, std::span<float> output, Ra
 /// One plane of samples for each channel.
 using Planes = std::vector<std::vector<float>>;
 
+/// Calls `visit` for every sample from `first` to `end`, in order, and looks for a stop at every block: a tune's whole
+/// length may take a while. False when it stopped.
+template <class Visit>
+bool EachSample(std::size_t first, std::size_t end, const std::stop_token& stop, const Visit& visit) {
+    for (; first < end; first += BLOCK) {
+        if (stop.stop_requested())
+            return false;
+        for (std::size_t i = first, last = std::min(first + BLOCK, end); i < last; ++i)
+            visit(i);
+    }
+    return !stop.stop_requested();
+}
+
 /// Equal power, so that a layer sounds as loud wherever it stands.
 std::array<float, 2> PanGains(const SoundLayer& layer, std::size_t channels) {
     if (channels == 1)
@@ -125,11 +138,9 @@ void MixLayer(const SoundLayer& layer, Planes& planes, RandomGenerator& noise, c
         const std::size_t count = ToSamples(layer.length + static_cast<float>(steps - 1) * layer.step);
         note.assign(std::min(count, size - first), 0);
         MixNote(layer, pitch, note, noise, stop);
-        if (stop.stop_requested())
-            return;
         for (std::size_t channel = 0; channel < planes.size(); ++channel)
-            for (std::size_t i = 0; i < note.size(); ++i)
-                planes[channel][first + i] += note[i] * gains[channel];
+            EachSample(0, note.size(), stop,
+                       [&](std::size_t i) { planes[channel][first + i] += note[i] * gains[channel]; });
     };
     for (int round = 0; round < layer.repeat; ++round) {
         if (layer.notes.steps == 0)
@@ -140,18 +151,47 @@ void MixLayer(const SoundLayer& layer, Planes& planes, RandomGenerator& noise, c
 }
 
 /// Each echo comes back from the other side in stereo, which widens the sound.
-void AddEchoes(const SoundRecipe& recipe, Planes& planes) {
+bool AddEchoes(const SoundRecipe& recipe, Planes& planes, const std::stop_token& stop) {
     const std::size_t lag = ToSamples(recipe.echo.x);
     if (lag == 0)
-        return;
+        return true;
     std::vector<float>& left = planes.front();
     std::vector<float>& right = planes.back();
-    for (std::size_t i = lag; i < left.size(); ++i) {
+    return EachSample(lag, left.size(), stop, [&](std::size_t i) {
         const float fromRight = right[i - lag];
         left[i] += fromRight * recipe.echo.y;
         if (&left != &right)
             right[i] += left[i - lag] * recipe.echo.y;
+    });
+}
+
+/// What rings past the end of a loop sounds again from its start.
+bool FoldLoop(const SoundRecipe& recipe, Planes& planes, const std::stop_token& stop) {
+    const std::size_t period = ToSamples(recipe.loop);
+    if (period == 0)
+        return true;
+    for (std::vector<float>& plane : planes) {
+        if (!EachSample(period, plane.size(), stop, [&](std::size_t i) { plane[i % period] += plane[i]; }))
+            return false;
+        plane.resize(period);
     }
+    return true;
+}
+
+/// Interleaved, with the loudest sample at the recipe's peak.
+std::vector<std::int16_t> Normalise(const SoundRecipe& recipe, const Planes& planes, const std::stop_token& stop) {
+    float loudest = 1e-6f;
+    for (const std::vector<float>& plane : planes)
+        if (!EachSample(0, plane.size(), stop, [&](std::size_t i) { loudest = std::max(loudest, std::abs(plane[i])); }))
+            return {};
+    const float gain = recipe.peak * INT16_MAX / loudest;
+    const std::size_t channels = planes.size();
+    std::vector<std::int16_t> samples(planes[0].size() * channels);
+    if (!EachSample(0, samples.size(), stop, [&](std::size_t i) {
+            samples[i] = static_cast<std::int16_t>(planes[i % channels][i / channels] * gain);
+        }))
+        return {};
+    return samples;
 }
 
 } // namespace
@@ -166,27 +206,9 @@ std::vector<std::int16_t> Synthesize(const SoundRecipe& recipe, const std::stop_
     RandomGenerator noise;
     for (const SoundLayer& layer : recipe.layers)
         MixLayer(layer, planes, noise, stop);
-    if (stop.stop_requested())
+    if (stop.stop_requested() || !AddEchoes(recipe, planes, stop) || !FoldLoop(recipe, planes, stop))
         return {};
-    AddEchoes(recipe, planes);
-
-    if (const std::size_t period = ToSamples(recipe.loop); period > 0) {
-        for (std::vector<float>& plane : planes) {
-            for (std::size_t i = period; i < plane.size(); ++i)
-                plane[i % period] += plane[i];
-            plane.resize(period);
-        }
-    }
-
-    float loudest = 1e-6f;
-    for (const std::vector<float>& plane : planes)
-        for (const float sample : plane)
-            loudest = std::max(loudest, std::abs(sample));
-    const float gain = recipe.peak * INT16_MAX / loudest;
-    std::vector<std::int16_t> samples(planes[0].size() * channels);
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = static_cast<std::int16_t>(planes[i % channels][i / channels] * gain);
-    return samples;
+    return Normalise(recipe, planes, stop);
 }
 
 } // namespace fenceline

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Engine/Scene/SceneHeap.h"
 #include "Engine/Scene/SceneObject.h"
 
 namespace fenceline {
 
 class Container;
 
-/// An arena: it owns its objects and the services of its scope, and frees them only when it unloads.
+/// An arena: it owns its objects and the services of its scope, and frees them only when it unloads. Its objects and
+/// their components are made in its own heap, which goes with it.
 class Scene {
 public:
     explicit Scene(std::string name);
@@ -42,6 +44,7 @@ private:
     void Wake();
 
     std::string _name;
+    SceneHeap _heap; ///< Before the objects, so that it outlives them.
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::unique_ptr<Container> _container;
     bool _isAwake = false;

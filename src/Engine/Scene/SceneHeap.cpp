@@ -1,79 +1,65 @@
 #include "Engine/Scene/SceneHeap.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <new>
+#include <sanitizer/asan_interface.h>
 #include <sys/mman.h>
 #include <utility>
 
 namespace fenceline {
 namespace {
 
-#if __has_feature(address_sanitizer)
-constexpr bool IS_SANITIZED = true;
-#else
-constexpr bool IS_SANITIZED = false;
-#endif
-
-/// Made on first use and never destroyed, since objects may still be freed while the program ends.
-SceneHeap& Shared() {
-    static SceneHeap& heap = *new SceneHeap;
-    return heap;
-}
+std::size_t RoundUp(std::size_t bytes, std::size_t step) { return (bytes + step - 1) / step * step; }
 
 } // namespace
 
 SceneHeap::~SceneHeap() {
+    // A sanitized build marks what it frees as freed, whatever was marked on it before.
     for (void* page : _pages)
         std::free(page);
 }
 
-void* SceneHeap::New(std::size_t bytes) { return IS_SANITIZED ? ::operator new(bytes) : Shared().Allocate(bytes); }
-
-void SceneHeap::Delete(void* block, std::size_t bytes) {
-    if (IS_SANITIZED)
-        ::operator delete(block, bytes);
-    else
-        Shared().Free(block, bytes);
-}
-
 void* SceneHeap::Allocate(std::size_t bytes) {
-    if (bytes > LARGEST)
-        return ::operator new(bytes);
-    const std::size_t size = SizeClass(bytes);
-    const std::scoped_lock lock{_mutex};
-    if (FreeBlock* block = _free[size]) {
-        _free[size] = block->next;
-        return block;
-    }
-    if (_end - _next < static_cast<std::ptrdiff_t>(size * ALIGNMENT)) {
-        // The rest of the old page, never more than a block, is left unused.
-        void* page = std::aligned_alloc(PAGE, PAGE);
+    const std::size_t size = RoundUp(std::max<std::size_t>(bytes, 1), ALIGNMENT);
+    const auto takePage = [this](std::size_t pageBytes) {
+        void* page = std::aligned_alloc(PAGE, pageBytes);
         if (!page)
             throw std::bad_alloc{};
+        _reserved += pageBytes;
+        // Only advice: where the system has no large pages the small ones serve as before. A scene of a few objects,
+        // such as the loading screen's, fills little of its first page, which a large page would hold all of.
+        if (!_pages.empty() || pageBytes > PAGE)
+            madvise(page, pageBytes, MADV_HUGEPAGE);
         _pages.push_back(page);
-        // Only advice: where the system has no large pages the small ones serve as before.
-        madvise(page, PAGE, MADV_HUGEPAGE);
-        _next = static_cast<std::byte*>(page);
-        _end = _next + PAGE;
+        // Nothing on it may be touched before it is handed out.
+        ASAN_POISON_MEMORY_REGION(page, pageBytes);
+        return static_cast<std::byte*>(page);
+    };
+
+    std::byte* block = nullptr;
+    if (size > PAGE) {
+        block = takePage(RoundUp(size, PAGE));
+    } else {
+        if (_end - _next < static_cast<std::ptrdiff_t>(size)) {
+            // The rest of the old page, less than a block, is left unused.
+            _next = takePage(PAGE);
+            _end = _next + PAGE;
+        }
+        block = std::exchange(_next, _next + size);
     }
-    return std::exchange(_next, _next + size * ALIGNMENT);
+    ASAN_UNPOISON_MEMORY_REGION(block, bytes);
+    return block;
 }
 
-void SceneHeap::Free(void* block, std::size_t bytes) {
-    if (!block)
-        return;
-    if (bytes > LARGEST) {
-        ::operator delete(block, bytes);
-        return;
-    }
-    const std::size_t size = SizeClass(bytes);
-    const std::scoped_lock lock{_mutex};
-    _free[size] = new (block) FreeBlock{_free[size]};
+void SceneHeap::Forget([[maybe_unused]] void* block, [[maybe_unused]] std::size_t bytes) {
+    ASAN_POISON_MEMORY_REGION(block, bytes);
 }
 
-std::size_t SceneHeap::Reserved() const {
-    const std::scoped_lock lock{_mutex};
-    return _pages.size() * PAGE;
+void SceneHeap::Adopt(SceneHeap& other) {
+    _pages.insert(_pages.end(), other._pages.begin(), other._pages.end());
+    _reserved += std::exchange(other._reserved, 0);
+    other._pages.clear();
+    other._next = other._end = nullptr;
 }
 
 } // namespace fenceline

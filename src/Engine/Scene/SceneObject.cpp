@@ -16,8 +16,8 @@ SceneObject::SceneObject(Scene& scene, std::string name, int id) : _scene(&scene
 
 SceneObject& SceneObject::Create(std::string name, Transform* parent) {
     Scene& scene = parent ? parent->Object().GetScene() : Scenes().Active();
-    SceneObject& object =
-        scene.Adopt(std::unique_ptr<SceneObject>{new SceneObject{scene, std::move(name), Scenes().NextId()}});
+    SceneObject& object = scene.Adopt(
+        std::unique_ptr<SceneObject>{new (scene._heap) SceneObject{scene, std::move(name), Scenes().NextId()}});
     object._transform.Link(parent);
     object.SyncActivity();
     return object;
@@ -50,6 +50,10 @@ void SceneObject::KeepAcrossScenes() {
     CollectTree(tree);
     Scene& lasting = Scenes().Lasting();
     for (SceneObject* object : tree) {
+        if (object->_scene == &lasting)
+            continue;
+        // Its memory lies among that of its scene's other objects, so the scene's pages so far last as long as it does.
+        lasting._heap.Adopt(object->_scene->_heap);
         lasting.Adopt(object->_scene->Release(*object));
         object->_scene = &lasting;
     }
@@ -79,6 +83,8 @@ void SceneObject::InjectAll(IObjectResolver& resolver) const {
         if (component->_inject)
             component->_inject(resolver, *component);
 }
+
+SceneHeap& SceneObject::Heap() const { return _scene->_heap; }
 
 void SceneObject::FailMissing(std::string_view what) const {
     throw std::logic_error{fmt::format("{} has no {}", _name, what)};

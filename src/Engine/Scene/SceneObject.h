@@ -58,7 +58,7 @@ public:
 
     template <std::derived_from<Component> T, class... Args>
     T& AddComponent(Args&&... args) {
-        T* component = new T(std::forward<Args>(args)...);
+        T* component = new (Heap()) T(std::forward<Args>(args)...);
         if constexpr (Injectable<T>)
             static_cast<Component*>(component)->_inject = [](IObjectResolver& resolver, Component& target) {
                 resolver.Inject(static_cast<T&>(target));
@@ -174,6 +174,7 @@ T& Require(T* component) const {
     return *component;
 }
 
+SceneHeap& Heap() const;
 [[noreturn]] void FailMissing(std::string_view what) const;
 void Attach(std::unique_ptr<Component> component, Hooks hooks);
 void OnReparent(Keep keep);

@@ -145,33 +145,38 @@ double ProcessorSeconds(clockid_t clock) {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
-// A tune may hold a note for most of a minute, and closing the output waits for its render to stop. Work is counted
-// in the render thread's own processor time, which a busy machine doesn't stretch.
-TEST(Synthesizer, AStopIsNoticedWithinANote) {
-    const auto recipe = Read<SoundRecipe>(JsonNode::Parse(
-        R"({"layers": [{"wave": "Noise", "length": 100, "lowPass": [200, 4000], "drive": 3}]})", "drone"));
-    // Answers the work done in all, and the work done after the stop was asked for.
-    const auto render = [&recipe](double stopAfter) {
-        std::stop_source stop;
-        std::atomic<bool> isDone = false;
-        double spent = 0;
-        std::thread thread{[&] {
-            Synthesize(recipe, stop.get_token());
-            spent = ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID);
-            isDone = true;
-        }};
-        clockid_t clock{};
-        pthread_getcpuclockid(thread.native_handle(), &clock);
-        while (!isDone && ProcessorSeconds(clock) < stopAfter)
-            std::this_thread::sleep_for(std::chrono::milliseconds{1});
-        const double stoppedAt = ProcessorSeconds(clock);
-        stop.request_stop();
-        thread.join();
-        return std::pair{spent, spent - stoppedAt};
-    };
-    const double whole = render(INFINITY).first;
-    // A third of the way in, the render is inside its one note.
-    EXPECT_LT(render(whole / 3).second, whole / 10);
+// A tune may hold a note for most of a minute, or run for two with echoes, and closing the output waits for its render
+// to stop. Work is counted in the render thread's own processor time, which a busy machine doesn't stretch.
+TEST(Synthesizer, AStopIsNoticedWithinABlockWhereverTheRenderIs) {
+    for (const char* text : {
+             // A third of the way in, the render is inside its one note.
+             R"({"layers": [{"wave": "Noise", "length": 100, "lowPass": [200, 4000], "drive": 3}]})",
+             // Its one note is soon done, and a third of the way in it is going over the whole tune.
+             R"({"layers": [{"length": 0.01, "pan": 0.5}], "loop": 120, "echo": [2, 0.5]})",
+         }) {
+        const auto recipe = Read<SoundRecipe>(JsonNode::Parse(text, "tune"));
+        // Answers the work done in all, and the work done after the stop was asked for.
+        const auto render = [&recipe](double stopAfter) {
+            std::stop_source stop;
+            std::atomic<bool> isDone = false;
+            double spent = 0;
+            std::thread thread{[&] {
+                Synthesize(recipe, stop.get_token());
+                spent = ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID);
+                isDone = true;
+            }};
+            clockid_t clock{};
+            pthread_getcpuclockid(thread.native_handle(), &clock);
+            while (!isDone && ProcessorSeconds(clock) < stopAfter)
+                std::this_thread::sleep_for(std::chrono::milliseconds{1});
+            const double stoppedAt = ProcessorSeconds(clock);
+            stop.request_stop();
+            thread.join();
+            return std::pair{spent, spent - stoppedAt};
+        };
+        const double whole = render(INFINITY).first;
+        EXPECT_LT(render(whole / 3).second, whole / 10) << text << " takes " << whole << " s";
+    }
 }
 
 TEST(SoundRecipe, ComplaintsNameThePlace) {
