@@ -153,7 +153,7 @@ CurrencyItemUI& FlyingCoinTemplate(SceneObject& root) {
 }
 
 PopupText& PopupTemplate(SceneObject& root) {
-    Text& content = Label(Root(root, "Popup", At(0, 0, 900, 100)), "", Placement::Fill(), Style::BOLD.Sized(52));
+    Text& content = Label(Root(root, "Popup", At(0, 0, 900, 100)), "", Placement::Fill(), Style::BOLD.Sized(44));
     return root.AddComponent<PopupText>({.config = &Assets::Get<PopupTextConfig>("popup_text"), .content = &content});
 }
 
