@@ -34,6 +34,7 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <numeric>
 
 namespace fenceline {
@@ -118,13 +119,6 @@ std::vector<Seen> HudPanels(const IGameplayScreen& screen, bool withHealthBars =
     return panels;
 }
 
-/// The top and bottom rows, where the HUD's numbers are: the skill column stands over the battlefield's far side, and
-/// what happens there passes under it like the zombies themselves.
-std::vector<Seen> Rows(std::vector<Seen> panels) {
-    std::erase_if(panels, [](const Seen& panel) { return panel.name == "Skills"; });
-    return panels;
-}
-
 const SceneObject& FenceBarHolder(const IFence& fence) {
     return dynamic_cast<const Component&>(fence).Object().GetChild("HpBar");
 }
@@ -145,6 +139,33 @@ std::optional<Seen> FenceBar(const IFence& fence) {
 Rect FenceNumber(const IFence& fence) {
     const Text& label = *FenceBarHolder(fence).FindAllInChildren<Text>().at(0);
     return OnScreen(label, label.PreferredSize());
+}
+
+/// A popup's letters against every panel of the HUD, the skill column and its SKIP among them, and against the
+/// fence's number; and, when what it rises from stands wholly in sight, against the screen's edges.
+void ExpectClear(const PopupText& popup, const std::vector<Seen>& hud, const Rect& fenceNumber, bool isInFromTheEdge) {
+    const Rect letters = popup.Letters();
+    SCOPED_TRACE(fmt::format("\"{}\" from {:.0f}, {:.0f} to {:.0f}, {:.0f}",
+                             popup.Object().GetInChildren<Text>().GetText(), letters.min.x, letters.min.y,
+                             letters.max.x, letters.max.y));
+    for (const Seen& panel : hud)
+        EXPECT_FALSE(Overlap(letters, panel.rect)) << "under " << panel.name;
+    EXPECT_FALSE(Overlap(letters, fenceNumber)) << "over the fence's number";
+    EXPECT_TRUE(!isInFromTheEdge || IsAcrossWithin(letters, {{}, Screen::Get().Size()})) << "cut off";
+}
+
+/// Where a survivor standing at that point is drawn, from the feet to the top of the hair.
+Rect SurvivorAt(const Vector3& feet) {
+    const Camera& camera = Camera::Main();
+    const Vector3 side = camera.GetTransform().Right() * 0.5f;
+    const Vector2 low{camera.WorldToScreen(feet - side)};
+    const Vector2 high{camera.WorldToScreen(feet + side + Vector3{0, 2.1f, 0})};
+    return {glm::min(low, high), glm::max(low, high)};
+}
+
+bool IsWhollyInSight(const Rect& rect) {
+    const Rect screen{{}, Screen::Get().Size()};
+    return IsAcrossWithin(rect, screen) && IsUpWithin(rect, screen);
 }
 
 /// Walks the shipped locations at the sizes of the phones that matter, with the camera swept from the battlefield to
@@ -269,15 +290,6 @@ Rect BetweenTheRows(const std::vector<Seen>& panels) {
     return between;
 }
 
-/// Where a survivor standing at that point is drawn, from the feet to the top of the hair.
-Rect SurvivorAt(const Vector3& feet) {
-    const Camera& camera = Camera::Main();
-    const Vector3 side = camera.GetTransform().Right() * 0.5f;
-    const Vector2 low{camera.WorldToScreen(feet - side)};
-    const Vector2 high{camera.WorldToScreen(feet + side + Vector3{0, 2.1f, 0})};
-    return {glm::min(low, high), glm::max(low, high)};
-}
-
 TEST_P(Coverage, NoPanelCoversADefenderOrAZoneToBuyAtTheFirstView) {
     const int locations = static_cast<int>(LoadMainConfig().Level.LocationCount());
     for (int location = 0; location < locations; ++location) {
@@ -370,8 +382,8 @@ bool IsOnScreen(const Vector3& point) {
 }
 
 /// With the view where the game puts it during a battle, and where a player watching the fence keeps it, at the
-/// three shapes of screen: no popup that starts in sight lies under the HUD's rows, and no coin in front of the fence
-/// lies under the HUD or over the fence's number.
+/// three shapes of screen: no popup that starts in sight lies under the HUD, over the fence's number or, risen from
+/// what is wholly in sight, off the screen; and no coin in front of the fence lies under the HUD or over the number.
 class FenceCoverage : public GameTest, public testing::WithParamInterface<glm::ivec2> {
 protected:
     FenceCoverage() {
@@ -395,25 +407,34 @@ protected:
         }
     }
 
-    /// Those in sight, until they fade, against the rows of the HUD, which they lie under.
-    void WatchPopups(const std::string& what) {
+    /// Those in sight, until they fade, risen from what stands at `from`. Two that rise from one point start at two
+    /// random offsets within one spread, so they are not checked against each other.
+    void WatchPopups(const std::string& what, const Vector3& from) {
         SCOPED_TRACE(what);
-        const std::vector<Seen> rows = Rows(Hud());
+        const bool isInFromTheEdge = IsWhollyInSight(SurvivorAt(from));
+        const std::vector<Seen> hud = Hud();
         while (!FindAll<PopupText>().empty()) {
-            for (const PopupText* popup : FindAll<PopupText>()) {
-                if (popup->Object().FindAllInChildren<Text>().at(0)->Alpha() < 0.5f)
-                    continue;
-                const Rect letters = popup->Letters();
-                for (const Seen& panel : rows)
-                    EXPECT_FALSE(Overlap(letters, panel.rect))
-                        << "under " << panel.name << ", from " << letters.min.x << ", " << letters.min.y << " to "
-                        << letters.max.x << ", " << letters.max.y;
-            }
+            for (const PopupText* popup : FindAll<PopupText>())
+                if (popup->Object().GetInChildren<Text>().Alpha() >= 0.5f)
+                    ExpectClear(*popup, hud, FenceNumber(), isInFromTheEdge);
             Play(0.1f);
         }
     }
 
     std::vector<Seen> Hud() const { return HudPanels(Get<IGameplayScreen>(), true); }
+
+    /// A coin springs 200 units from where it was earned, at most 45 degrees from straight down, and all but stops
+    /// there before it turns to the counter: wherever that is, it leaves the fence's number clear.
+    void ExpectNoTurnOverTheNumber(const CurrencyItemUI& coin, const std::string& what) const {
+        const Rect start = RectTransform::Of(coin.Object()).WorldRect();
+        const Rect number = FenceNumber();
+        for (float x = -1; x <= 1; x += 0.05f) {
+            const Vector2 turn = glm::normalize(Vector2{x, -1}) * 200.0f;
+            EXPECT_FALSE(Overlap({start.min + turn, start.max + turn}, number))
+                << what << ": one that turns at " << start.Center().x + turn.x << ", " << start.Center().y + turn.y
+                << " lies over the fence's number";
+        }
+    }
 
     Rect FenceNumber() const { return fenceline::FenceNumber(GetInLocation<IFence>()); }
 
@@ -435,7 +456,7 @@ TEST_P(FenceCoverage, NoAmmoOverEveryDefendersPlaceCanBeRead) {
             if (!IsOnScreen(over))
                 continue;
             Get<IPopupManager>().ShowPopup(PopupType::WORLD, over, GameConstants::ScreenMsg::NO_AMMO, WHITE);
-            WatchPopups(fmt::format("No ammo at x {:.2f}", over.x));
+            WatchPopups(fmt::format("No ammo at x {:.2f}", over.x), point->MyPosition());
         }
     });
 }
@@ -449,9 +470,7 @@ TEST_P(FenceCoverage, SpeedUpRisesClearOfEveryPanel) {
         Tap(Find<SpeedUpButton>());
         ASSERT_FALSE(FindAll<PopupText>().empty());
         while (!FindAll<PopupText>().empty()) {
-            const Rect letters = Find<PopupText>().Letters();
-            for (const Seen& panel : Hud())
-                EXPECT_FALSE(Overlap(letters, panel.rect)) << "under " << panel.name;
+            ExpectClear(Find<PopupText>(), Hud(), FenceNumber(), true);
             Play(0.1f);
         }
     }
@@ -465,7 +484,8 @@ TEST_P(FenceCoverage, KillRewardsAtTheFenceCanBeRead) {
                 continue;
             Get<IRewardManager>().AddCoinWithFlyAnimation(22, zombie + UP, true);
             Get<IRewardManager>().AddCoinWithFlyAnimation(22, zombie + UP, true);
-            WatchPopups(fmt::format("+22 twice at x {:.2f}", zombie.x));
+            ExpectNoTurnOverTheNumber(Find<CurrencyItemUI>(), fmt::format("coins from x {:.2f}", zombie.x));
+            WatchPopups(fmt::format("+22 twice at x {:.2f}", zombie.x), zombie);
         }
     });
 }
@@ -492,16 +512,30 @@ TEST_P(FenceCoverage, CoinsDroppedAtTheFenceLeaveItsNumberAndTheHudClear) {
                 for (const Seen& panel : hud)
                     EXPECT_FALSE(Overlap(rect, panel.rect)) << where << " under " << panel.name;
             }
-            for (LootCoin* coin : FindAll<LootCoin>())
+            for (LootCoin* coin : FindAll<LootCoin>()) {
+                if (!IsOnScreen(coin->MyPosition())) {
+                    coin->Reclaim();
+                    continue;
+                }
+                const Vector2 at{Camera::Main().WorldToScreen(coin->MyPosition())};
+                Get<IRewardManager>().AddCoinWithFlyAnimation(1, coin->MyPosition(), true); // As a tap on it does.
                 coin->Reclaim();
+                const auto distance = [&](const CurrencyItemUI* flying) {
+                    return glm::distance(RectTransform::Of(flying->Object()).WorldRect().Center(), at);
+                };
+                const std::vector<CurrencyItemUI*> flying = FindAll<CurrencyItemUI>();
+                ExpectNoTurnOverTheNumber(**std::ranges::min_element(flying, {}, distance),
+                                          "a coin tapped where it lay");
+            }
         },
         true);
 }
 
 /// A battle at its height, through the real game: a built base halfway through its waves, the view on the fence, the
 /// coins that the zombies drop tapped into flight and a skill fired, so that the cooldown's SKIP shows. What rises
-/// over the battle lies under the HUD, so none of it may be where a row of the HUD's numbers is, and the fence's bar
-/// stands clear of the HUD at the first view and at the fence.
+/// over the battle lies under the HUD, so none of it may be where a panel of the HUD is, nor over the fence's number,
+/// where no flying coin turns either; and the fence's bar stands clear of the HUD at the first view and at the fence,
+/// and of the spots behind the fence where survivors wait and their boxes stand.
 class BusyBattle : public GameTest, public testing::WithParamInterface<glm::ivec2> {
 protected:
     BusyBattle() { options.size = GetParam(); }
@@ -526,8 +560,8 @@ protected:
         LookAt(FENCE);
 
         bool sawSkip = false;
-        bool sawCoinsFly = false;
         int popupsSeen = 0;
+        coinsTurned = 0;
         for (int look = 0; look < 100; ++look) {
             if (look % 5 == 0) // A player collects what lands in sight.
                 for (const LootCoin* coin : FindAll<LootCoin>())
@@ -536,13 +570,15 @@ protected:
                         break;
                     }
             sawSkip |= Find<SkipCooldownButton>().IsActiveAndEnabled();
-            sawCoinsFly |= !FindAll<CurrencyItemUI>().empty();
             popupsSeen += CheckPopups();
             CheckTheFenceBar("the fence");
-            Play(0.1f);
+            for (int frame = 0; frame < 6; ++frame) {
+                Step();
+                coinsTurned += CheckCoinsTurning();
+            }
         }
         EXPECT_TRUE(sawSkip);
-        EXPECT_TRUE(sawCoinsFly);
+        EXPECT_GT(coinsTurned, 0);
         EXPECT_GT(popupsSeen, 0);
     }
 
@@ -554,22 +590,39 @@ private:
         }));
     }
 
-    /// Those in sight that have not yet faded: how many.
+    /// Those in sight that have not yet faded: how many. Which of them rose from something at the screen's edge is
+    /// not known here.
     int CheckPopups() const {
-        const std::vector<Seen> rows = Rows(HudPanels(Get<IGameplayScreen>(), true));
+        const std::vector<Seen> hud = HudPanels(Get<IGameplayScreen>(), true);
         int seen = 0;
-        for (const PopupText* popup : FindAll<PopupText>()) {
-            const Text& text = popup->Object().GetInChildren<Text>();
-            if (text.Alpha() < 0.5f)
-                continue;
-            ++seen;
-            const Rect letters = popup->Letters();
-            SCOPED_TRACE(fmt::format("\"{}\" from {:.0f}, {:.0f} to {:.0f}, {:.0f}", text.GetText(), letters.min.x,
-                                     letters.min.y, letters.max.x, letters.max.y));
-            for (const Seen& panel : rows)
-                EXPECT_FALSE(Overlap(letters, panel.rect)) << "under " << panel.name;
-        }
+        for (const PopupText* popup : FindAll<PopupText>())
+            if (popup->Object().GetInChildren<Text>().Alpha() >= 0.5f) {
+                ++seen;
+                ExpectClear(*popup, hud, FenceNumber(GetInLocation<IFence>()), false);
+            }
         return seen;
+    }
+
+    /// A coin flies down from where it was earned, turns and flies to the counter: where it turns, it is all but
+    /// still. How many turned this frame.
+    int CheckCoinsTurning() {
+        int turned = 0;
+        std::map<const CurrencyItemUI*, Flight> flights;
+        for (const CurrencyItemUI* coin : FindAll<CurrencyItemUI>()) {
+            const Rect rect = RectTransform::Of(coin->Object()).WorldRect();
+            Flight& flight = flights[coin] = _flights.contains(coin) ? _flights[coin] : Flight{rect, false};
+            if (rect.min.y < flight.last.min.y)
+                flight.hasTurned = false;
+            else if (rect.min.y > flight.last.min.y && !flight.hasTurned) {
+                ++turned;
+                flight.hasTurned = true;
+                EXPECT_FALSE(Overlap(flight.last, FenceNumber(GetInLocation<IFence>())))
+                    << "a coin turns over the fence's number, at " << flight.last.min.x << ", " << flight.last.min.y;
+            }
+            flight.last = rect;
+        }
+        _flights = std::move(flights);
+        return turned;
     }
 
     void CheckTheFenceBar(const char* view) const {
@@ -577,7 +630,28 @@ private:
         ASSERT_TRUE(bar) << view;
         for (const Seen& panel : HudPanels(Get<IGameplayScreen>(), true))
             EXPECT_FALSE(Overlap(bar->rect, panel.rect)) << "the fence's bar under " << panel.name << " at " << view;
+        for (const Vector3& spot : SpotsBehindTheFence())
+            EXPECT_FALSE(Overlap(bar->rect, SurvivorAt(spot)))
+                << "the fence's bar over (" << spot.x << ", " << spot.z << ") at " << view;
     }
+
+    /// Where survivors wait, and the first of their boxes, which may stand a unit apart from there along x.
+    static std::vector<Vector3> SpotsBehindTheFence() {
+        std::vector<Vector3> spots;
+        for (const float x : {-4.0f, 4.0f})
+            for (const float z : {-2.5f, -3.3f, -4.1f, -4.9f})
+                spots.push_back({x, 0, z});
+        for (float x = 0; x <= 3; ++x)
+            spots.push_back({x, 0, -3});
+        return spots;
+    }
+
+    struct Flight {
+        Rect last;
+        bool hasTurned;
+    };
+    std::map<const CurrencyItemUI*, Flight> _flights;
+    int coinsTurned = 0;
 
     static constexpr Vector3 FENCE{0, 0, 1};
 };

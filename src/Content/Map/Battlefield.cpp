@@ -71,13 +71,18 @@ void AddGate(SceneObject& fence, ModelRenderer& doors, NavObstacle& doorway) {
                                        .survivorLayer = LayerMask::Of(Layer::Human)});
 }
 
+/// Behind the defenders' row, in the yard: what rises over the battle goes only right and up from where it starts,
+/// and a coin earned at the fence springs down as far as this before it turns to the counter, on a tablet too. The
+/// fence's own icon, as on the top row, says whose it is.
 UIFastAndSlowProgressBar& AddFenceBar(SceneObject& fence) {
     SceneObject& holder = fence.AddChild("HpBar");
     RectTransform& canvas = Kit::Root(holder, "HpBar", Kit::At(0, 0, 0, 0));
-    holder.GetTransform().SetLocalPosition({0, 0.45f, 0}); // On the gate, where it hides nobody.
+    holder.GetTransform().SetLocalPosition({0, 0.2f, -4.8f});
     holder.GetTransform().SetLocalScale(0.0125f);
     holder.AddComponent<Canvas>({.space = CanvasSpace::World});
-    return Kit::HealthBar(canvas, Kit::At(0, 0, 230, 40));
+    UIFastAndSlowProgressBar& bar = Kit::HealthBar(canvas, Kit::At(12, 0, 206, 40));
+    Kit::Icon(canvas, "fence", Kit::At(-104, 0, 56, 56));
+    return bar;
 }
 
 void AddFence(SceneObject& map, const Skin* skin) {

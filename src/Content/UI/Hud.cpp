@@ -152,8 +152,10 @@ CurrencyItemUI& FlyingCoinTemplate(SceneObject& root) {
     return root.AddComponent<CurrencyItemUI>();
 }
 
+/// Small enough that a defender's "No ammo" near a side of the screen, which starts at its head and moves right only,
+/// keeps on the screen.
 PopupText& PopupTemplate(SceneObject& root) {
-    Text& content = Label(Root(root, "Popup", At(0, 0, 900, 100)), "", Placement::Fill(), Style::BOLD.Sized(52));
+    Text& content = Label(Root(root, "Popup", At(0, 0, 900, 100)), "", Placement::Fill(), Style::BOLD.Sized(44));
     return root.AddComponent<PopupText>({.config = &Assets::Get<PopupTextConfig>("popup_text"), .content = &content});
 }
 
