@@ -31,7 +31,8 @@ public:
 
     /// At the full font size, with the outline; wrapped to the rectangle's width if it wraps.
     Vector2 PreferredSize() const override;
-    /// How tall its capitals and figures are drawn in its rectangle, in its own units, after any shrinking to fit.
+    /// How tall its capitals and figures are drawn in its rectangle, in its own units, after any shrinking to fit. For
+    /// the tests that hold small text to a size that can be read.
     float DrawnCapHeight() const;
     void Draw(Painter& painter, const Rect& rect) const override;
 

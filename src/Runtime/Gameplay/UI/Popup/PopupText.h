@@ -26,7 +26,7 @@ public:
     void Init(std::string_view msg, Color color, PopupSpredMode mode, float overrideFadeTime) override;
     void Reclaim();
 
-    /// Where its letters are, in the units of its canvas.
+    /// Where its letters are, in the units of its canvas. For the tests that keep popups clear of what they mustn't cover.
     Rect Letters() const;
 
     int InstanceID() const override { return Object().Id(); }
