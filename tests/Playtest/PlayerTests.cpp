@@ -1,3 +1,4 @@
+#include "Engine/Core/Time.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/UI/Graphic.h"
 #include "Runtime/Gameplay/BattleField/Targeting/IEnemyWorldTargetInfo.h"
@@ -140,6 +141,34 @@ TEST_F(PlayerTest, APlayerLeavesAQuarterOfASecondBetweenTwoTouches) {
     }
     EXPECT_GT(touches, 20);
     EXPECT_GE(shortestGap, HumanPlayer::TOUCH_GAP_SECONDS);
+}
+
+// The player's waits are whole frames, and one that begins later, with the game held still until then, must play the
+// same game: a scenario that waits for something off the frame, such as a tune's render, is otherwise at the mercy of
+// that thread's pace.
+TEST_F(PlayerTest, APlayerPlaysTheSameGameWhicheverFrameItBeginsOn) {
+    GameStateData save = SaveAtLocation(0);
+    save.Locations[0].Currency = 1000;
+    const std::vector<int> held{0, 1, 2, 3, 5, 8, 13, 21};
+    std::vector<std::vector<double>> runs;
+    for (const int heldFrames : held) {
+        Start(save);
+        session->SetFocus(false);
+        Step(heldFrames);
+        session->SetFocus(true);
+        HumanPlayer player{*session, HumanPlayer::KEEN};
+        std::vector<double>& touchedAt = runs.emplace_back();
+        bool wasDown = false;
+        for (int frame = 0; frame < 20 * options.framesPerSecond; ++frame) {
+            player.Act();
+            if (!std::exchange(wasDown, session->finger.IsBusy()) && wasDown)
+                touchedAt.push_back(Time::Now());
+            Step();
+        }
+    }
+    ASSERT_GT(runs[0].size(), 20U);
+    for (std::size_t run = 1; run < runs.size(); ++run)
+        EXPECT_EQ(runs[run], runs[0]) << "held for " << held[run] << " frames";
 }
 
 /// The touches of a run: when each began and ended, what the screen had shown of the zones before it began, and the

@@ -15,7 +15,7 @@ Session::Session(const Options& options) : _options(options), _game(options.game
 Session::~Session() = default;
 
 void Session::Step() {
-    const float seconds = 1 / static_cast<float>(_options.framesPerSecond);
+    const float seconds = FrameSeconds();
     finger.Advance(seconds);
     secondFinger.Advance(seconds);
     _game.GetEngine().Step(seconds);
