@@ -2,7 +2,6 @@
 
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Random.h"
-#include "Engine/Core/Time.h"
 #include "Engine/Core/Waits.h"
 #include "Engine/Platform/Settings.h"
 #include "Runtime/Data/Configs/AudioConfig.h"
@@ -16,8 +15,8 @@ AudioManager& AudioManager::Instance() {
     return *_instance;
 }
 
-void AudioManager::PlayOpenWindowSound() { PlayWindowSound(_authored.audioConfig->OpenWindowSound); }
-void AudioManager::PlayCloseWindowSound() { PlayWindowSound(_authored.audioConfig->CloseWindowSound); }
+void AudioManager::PlayOpenWindowSound() { Play(_authored.audioConfig->OpenWindowSound); }
+void AudioManager::PlayCloseWindowSound() { Play(_authored.audioConfig->CloseWindowSound); }
 void AudioManager::PlayButtonSound() { Play(_authored.audioConfig->ButtonClickSound); }
 void AudioManager::PlayCollectMoneySound() { Play(_authored.audioConfig->CollectCoinSound); }
 void AudioManager::PlayCollectCoinsSound() { Play(_authored.audioConfig->CollectManyCoinsSound); }
@@ -56,11 +55,6 @@ void AudioManager::Play(const SoundSetting& sound) {
     _authored.mainSource->SetPitch(sound.Pitch);
     if (sound.Clip)
         _authored.mainSource->PlayOneShot(*sound.Clip, sound.Volume);
-}
-
-void AudioManager::PlayWindowSound(const SoundSetting& sound) {
-    if (std::exchange(_windowSoundFrame, Time::FrameCount()) != Time::FrameCount())
-        Play(sound);
 }
 
 void AudioManager::PlayWithRandomPitch(const std::vector<const SoundClip*>& clips) {

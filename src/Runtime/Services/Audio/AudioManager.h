@@ -53,16 +53,12 @@ private:
 
     Task<> ApplySettingsAsync();
     void Play(const SoundSetting& sound);
-    /// One a frame. A panel that gives way to another closes as the other opens, and the two clicks, begun on the
-    /// same sample, add up to nearly twice either: with the tune under them, over -1 dBFS.
-    void PlayWindowSound(const SoundSetting& sound);
     void PlayWithRandomPitch(const std::vector<const SoundClip*>& clips);
 
     static inline AudioManager* _instance = nullptr;
     static inline bool _isSoundEnabled = false;
 
     Authored _authored;
-    std::int64_t _windowSoundFrame = -1;
 };
 
 /// A weapon or projectile that plays sounds through a source of its own.
