@@ -15,6 +15,11 @@ constexpr float POP_DURATION = 0.35f;
 void SkillButtonLook::OnLateFrame() {
     const bool isShown = _authored.icon->IsEnabled();
     const float progress = _authored.fill->FillAmount();
+    // Most frames change neither.
+    if (isShown == _wasShown && progress == _drawnProgress)
+        return;
+    _wasShown = isShown;
+    _drawnProgress = progress;
     const bool isReady = progress >= 1;
     _authored.fill->SetColor(isReady ? WHITE : _authored.waitingTint);
     _authored.ring->SetFillAmount(progress);

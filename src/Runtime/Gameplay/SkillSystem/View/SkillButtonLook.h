@@ -29,6 +29,8 @@ public:
 private:
     Authored _authored;
     bool _wasReady = true;
+    bool _wasShown = false;
+    float _drawnProgress = -1; ///< None yet.
     Tween _pop;
 };
 
