@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Prints the campaign's balance table. Usage: tools/balance.sh [SEEDS [LOCATION...]]
+# The runs take SEEDS seeds from FIRST_SEED, 1 unless set, so that a table can be measured on seeds that no tuning saw.
 # The location "new" is the first one from a first start, through the tutorial. JOBS runs go on at once. The casual
 # player has columns for each of LOOKS, the seconds that it looks away between its looks: among them its lowest fence,
 # as the median and the worst of the runs, and the waves in which it lost. The last column is the wave of the most
@@ -14,7 +15,7 @@ measure() {
 
     # Somebody stops playing, later with each seed, and comes back to a lost battle and too small a base.
     comeback() {
-        play --data-dir "$folder" "${start[@]}" --player sensible --until "seconds:$((seed * 30 - 15))" >/dev/null
+        play --data-dir "$folder" "${start[@]}" --player sensible --until "seconds:$(((seed - FIRST_SEED + 1) * 30 - 15))" >/dev/null
         if play --data-dir "$folder" --player idle --until result | jq -e '.losses > 0' >/dev/null; then
             play --data-dir "$folder" --player sensible --until wins:1
         else
@@ -38,10 +39,10 @@ export -f measure
 seeds=${1:-10}
 locations=("${@:2}")
 ((${#locations[@]})) || locations=(new $(seq 0 $(($(find assets/locations -name location.json | wc -l) - 1))))
-export LOOKS=${LOOKS:-3 6}
+export LOOKS=${LOOKS:-3 6} FIRST_SEED=${FIRST_SEED:-1}
 build release playtest
 
-for location in "${locations[@]}"; do seq -f "$location %g" "$seeds"; done |
+for location in "${locations[@]}"; do seq -f "$location %g" "$FIRST_SEED" $((FIRST_SEED + seeds - 1)); done |
     xargs -P "${JOBS:-3}" -L 1 bash -c 'measure "$@"' - | jq -rs --arg looks "$LOOKS" '
     def span(f): map(f) | if min == max then "\(min)" else "\(min)-\(max)" end;
     def count(f): "\(map(select(f)) | length)/\(length)";
