@@ -28,10 +28,9 @@ public:
     void SaveScreenshot(const std::filesystem::path& file);
     void SetFocus(bool hasFocus);
 
-    /// On the player's clock: the steps handed to the engine, added up. The sum is exact, and a step isn't exactly
-    /// 1/60 s, so no whole number of frames comes to exactly a round wait such as 0.25 s, and such a wait ends on the
-    /// same frame of its own from whichever frame it began. Read as `frames / framesPerSecond`, 15 frames would be
-    /// 0.25 s exactly, and the rounding of the two readings, which changes with the frame, would decide.
+    /// On the player's clock: the frames stepped, times the step that the engine is given. That step isn't exactly
+    /// 1/60 s, so no whole number of frames lands exactly on a round wait such as 0.25 s, and such a wait lasts the
+    /// same number of frames from whichever frame it begins.
     double Seconds() const { return static_cast<double>(_frames) * FrameSeconds(); }
     std::int64_t Frames() const { return _frames; }
     const MainConfig& Config() const { return _game.Config(); }
