@@ -57,6 +57,7 @@ public:
     bool OutlivesScenes() const override;
 
     template <std::derived_from<Component> T, class... Args>
+        requires FitsSceneHeap<T>
     T& AddComponent(Args&&... args) {
         T* component = new (Heap()) T(std::forward<Args>(args)...);
         if constexpr (Injectable<T>)
@@ -69,6 +70,7 @@ public:
 
     /// Lets the authored fields be named at the call: `AddComponent<LootCoin>({.jumpHeight = 2})`.
     template <std::derived_from<Component> T>
+        requires FitsSceneHeap<T>
     T& AddComponent(typename T::Authored authored) {
         return AddComponent<T, typename T::Authored>(std::move(authored));
     }
