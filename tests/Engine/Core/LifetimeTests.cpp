@@ -284,6 +284,64 @@ TEST_F(LifetimeTest, UnloadingGoesInPhasesAndSparesWhatOutlivesScenes) {
                             "service left", "inner left", "outer left", "lasting woke", "lasting left"));
 }
 
+// A tree lives in one scene, which frees all of it at once, so a parent from another scene would be left dangling.
+struct AcrossScenesTest : LifetimeTest {
+    AcrossScenesTest() {
+        engine.Scenes().Define("Game", [] { SceneObject::Create("scene").AddComponent<Witness>(); });
+        engine.Scenes().Define("Other", [] {});
+        lasting.AddComponent<Witness>();
+        lasting.KeepAcrossScenes();
+        engine.Scenes().Load("Game");
+        Step();
+        scene = engine.Scenes().Active().Roots().front();
+        Take();
+    }
+
+    void ExpectRefused(SceneObject& child, SceneObject& parent) {
+        EXPECT_THAT([&] { child.GetTransform().SetParent(&parent.GetTransform()); },
+                    testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("another scene")));
+        EXPECT_EQ(child.GetTransform().Parent(), nullptr);
+    }
+
+    SceneObject& lasting = SceneObject::Create("lasting");
+    SceneObject* scene = nullptr;
+};
+
+TEST_F(AcrossScenesTest, AnObjectOfALoadedSceneCantGoUnderALastingOne) {
+    // Within its own scene it may go under any other.
+    SceneObject& sibling = SceneObject::Create("sibling");
+    sibling.GetTransform().SetParent(&scene->GetTransform());
+    EXPECT_EQ(sibling.GetTransform().Parent(), &scene->GetTransform());
+    SceneObject& object = SceneObject::Create("object");
+    object.AddComponent<Witness>();
+    ExpectRefused(object, lasting);
+
+    engine.Scenes().Load("Other");
+    Step(2);
+    EXPECT_THAT(Take(),
+                ElementsAre("object create", "scene disable", "scene destroy", "object disable", "object destroy"));
+    EXPECT_THAT(lasting.FindAllInChildren<Witness>(), ElementsAre(&lasting.GetComponent<Witness>()));
+}
+
+TEST_F(AcrossScenesTest, ALastingObjectCantGoUnderOneOfALoadedScene) {
+    // Among the lasting objects it may go anywhere.
+    SceneObject& child = SceneObject::Create("child");
+    child.KeepAcrossScenes();
+    child.GetTransform().SetParent(&lasting.GetTransform(), Keep::LocalPose);
+    child.GetTransform().SetLocalPosition(UP);
+    SceneObject& kept = SceneObject::Create("kept");
+    kept.AddComponent<Witness>();
+    kept.KeepAcrossScenes();
+    ExpectRefused(kept, *scene);
+
+    engine.Scenes().Load("Other");
+    Step(2);
+    EXPECT_THAT(Take(), ElementsAre("kept create", "scene disable", "scene destroy", "kept start"));
+    EXPECT_EQ(child.GetTransform().Position(), UP);
+    EXPECT_EQ(kept.GetTransform().Position(), Vector3{});
+    EXPECT_TRUE(kept.IsActive());
+}
+
 struct Egg;
 struct Hen {
     explicit Hen(Egg&) {}
