@@ -52,7 +52,7 @@ void SceneObject::KeepAcrossScenes() {
     for (SceneObject* object : tree) {
         if (object->_scene == &lasting)
             continue;
-        // Its memory lies among that of its scene's other objects, so the scene's pages so far last as long as it does.
+        // Its memory lies among that of its scene's other objects, so the scene's pages so far go to the lasting heap.
         lasting._heap.Adopt(object->_scene->_heap);
         lasting.Adopt(object->_scene->Release(*object));
         object->_scene = &lasting;

@@ -52,7 +52,9 @@ public:
     int Life() const { return _life; }
     void EndLife() { ++_life; }
 
-    /// Moves a root and its descendants out of their scene, so that they survive every load.
+    /// Moves a root and its descendants out of their scene, so that they survive every load. Their memory lies among
+    /// that of the scene's other objects, so every page that the scene has taken so far stays for the rest of the run,
+    /// even once they are destroyed: keep what is made early in a small scene, as the loading screen is.
     void KeepAcrossScenes();
     bool OutlivesScenes() const override;
 
