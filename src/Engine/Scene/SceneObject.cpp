@@ -20,6 +20,7 @@ SceneObject& SceneObject::Create(std::string name, Transform* parent) {
         std::unique_ptr<SceneObject>{new (scene._heap) SceneObject{scene, std::move(name), Scenes().NextId()}});
     object._transform.Link(parent);
     object.SyncActivity();
+    object.FollowDestroyedParent();
     return object;
 }
 
@@ -137,6 +138,12 @@ void SceneObject::CollectTree(std::vector<SceneObject*>& objects) {
     objects.push_back(this);
     for (const Transform* child : _transform.Children())
         child->Object().CollectTree(objects);
+}
+
+void SceneObject::FollowDestroyedParent() {
+    // Under an inert parent it would never be destroyed, and so never forgotten before its scene's memory goes.
+    if (const Transform* parent = _transform.Parent(); parent && parent->Object().IsDestroyed())
+        Destroy();
 }
 
 void SceneObject::DestroyNow() {

@@ -88,6 +88,7 @@ void Transform::SetParent(Transform* parent, Keep keep) {
         Link(parent);
     }
     _object.OnReparent(keep);
+    _object.FollowDestroyedParent();
 }
 
 bool Transform::IsInside(const Transform& ancestor) const {

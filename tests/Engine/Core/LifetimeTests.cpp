@@ -284,9 +284,9 @@ TEST_F(LifetimeTest, UnloadingGoesInPhasesAndSparesWhatOutlivesScenes) {
                             "service left", "inner left", "outer left", "lasting woke", "lasting left"));
 }
 
-// A tree lives in one scene, which frees all of it at once, so a parent from another scene would be left dangling.
-struct AcrossScenesTest : LifetimeTest {
-    AcrossScenesTest() {
+// A scene frees all of its objects at once, so a tree lives in one scene, and what leaves it takes all that it needs.
+struct SceneBoundsTest : LifetimeTest {
+    SceneBoundsTest() {
         engine.Scenes().Define("Game", [] { SceneObject::Create("scene").AddComponent<Witness>(); });
         engine.Scenes().Define("Other", [] {});
         lasting.AddComponent<Witness>();
@@ -307,7 +307,7 @@ struct AcrossScenesTest : LifetimeTest {
     SceneObject* scene = nullptr;
 };
 
-TEST_F(AcrossScenesTest, AnObjectOfALoadedSceneCantGoUnderALastingOne) {
+TEST_F(SceneBoundsTest, AnObjectOfALoadedSceneCantGoUnderALastingOne) {
     // Within its own scene it may go under any other.
     SceneObject& sibling = SceneObject::Create("sibling");
     sibling.GetTransform().SetParent(&scene->GetTransform());
@@ -323,7 +323,7 @@ TEST_F(AcrossScenesTest, AnObjectOfALoadedSceneCantGoUnderALastingOne) {
     EXPECT_THAT(lasting.FindAllInChildren<Witness>(), ElementsAre(&lasting.GetComponent<Witness>()));
 }
 
-TEST_F(AcrossScenesTest, ALastingObjectCantGoUnderOneOfALoadedScene) {
+TEST_F(SceneBoundsTest, ALastingObjectCantGoUnderOneOfALoadedScene) {
     // Among the lasting objects it may go anywhere.
     SceneObject& child = SceneObject::Create("child");
     child.KeepAcrossScenes();
@@ -340,6 +340,27 @@ TEST_F(AcrossScenesTest, ALastingObjectCantGoUnderOneOfALoadedScene) {
     EXPECT_EQ(child.GetTransform().Position(), UP);
     EXPECT_EQ(kept.GetTransform().Position(), Vector3{});
     EXPECT_TRUE(kept.IsActive());
+}
+
+TEST_F(SceneBoundsTest, WhatGoesUnderADestroyedObjectGoesWithIt) {
+    scene->Destroy();
+    Step();
+    SceneObject& moved = SceneObject::Create("moved");
+    moved.AddComponent<Witness>();
+    moved.GetTransform().SetParent(&scene->GetTransform());
+    SceneObject& added = scene->AddChild("added");
+    added.AddComponent<Witness>();
+    Step();
+    EXPECT_TRUE(moved.IsDestroyed());
+    EXPECT_TRUE(added.IsDestroyed());
+    // One that goes under it as the scene ends is not left behind, to be called once its memory has gone.
+    SceneObject& late = SceneObject::Create("late");
+    late.AddComponent<Witness>();
+    late.GetTransform().SetParent(&scene->GetTransform());
+    engine.Scenes().Load("Other");
+    Step(2);
+    EXPECT_THAT(Take(), ElementsAre("scene disable", "scene destroy", "moved create", "moved disable", "moved destroy",
+                                    "late create", "late disable", "late destroy"));
 }
 
 struct Egg;
