@@ -50,6 +50,9 @@ void SceneObject::KeepAcrossScenes() {
     std::vector<SceneObject*> tree;
     CollectTree(tree);
     Scene& lasting = Scenes().Lasting();
+    // Kept while its scene is built, it sleeps as that scene does, and wakes with it.
+    if (_scene != &lasting && !_scene->IsAwake())
+        _scene->_keptAsleep.push_back(this);
     for (SceneObject* object : tree) {
         if (object->_scene == &lasting)
             continue;

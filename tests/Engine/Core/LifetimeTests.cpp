@@ -363,6 +363,23 @@ TEST_F(SceneBoundsTest, WhatGoesUnderADestroyedObjectGoesWithIt) {
                                     "late create", "late disable", "late destroy"));
 }
 
+TEST_F(SceneBoundsTest, AnObjectKeptWhileItsSceneIsBuiltWakesWithTheScene) {
+    static SceneObject* kept = nullptr;
+    engine.Scenes().Define("Keeping", [] {
+        SceneObject::Create("own").AddComponent<Witness>();
+        kept = &SceneObject::Create("kept");
+        kept->AddComponent<Witness>();
+        kept->KeepAcrossScenes();
+    });
+    engine.Scenes().Load("Keeping");
+    Step();
+    engine.Scenes().Load("Other");
+    Step();
+    EXPECT_TRUE(kept->IsActive());
+    EXPECT_THAT(Take(), ElementsAre("scene disable", "scene destroy", "own create", "kept create", "own start",
+                                    "kept start", "own disable", "own destroy"));
+}
+
 struct Egg;
 struct Hen {
     explicit Hen(Egg&) {}
