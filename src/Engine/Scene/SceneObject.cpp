@@ -60,6 +60,10 @@ void SceneObject::KeepAcrossScenes() {
         lasting._heap.Adopt(object->_scene->_heap);
         lasting.Adopt(object->_scene->Release(*object));
         object->_scene = &lasting;
+        // What it and its components started while they were the scene's goes on with them.
+        Engine::Current().KeepAcrossScenes(*object);
+        for (const auto& component : object->_components)
+            Engine::Current().KeepAcrossScenes(*component);
     }
 }
 

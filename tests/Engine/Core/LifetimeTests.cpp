@@ -380,6 +380,17 @@ TEST_F(SceneBoundsTest, AnObjectKeptWhileItsSceneIsBuiltWakesWithTheScene) {
                                     "kept start", "own disable", "own destroy"));
 }
 
+TEST_F(SceneBoundsTest, AKeptObjectKeepsTheTasksAndTweensThatItStartedBefore) {
+    SceneObject& kept = SceneObject::Create("kept");
+    kept.StartTask(Sleep("task", 1));
+    Tweens::Move(kept.GetTransform(), UP, 1);
+    kept.KeepAcrossScenes();
+    engine.Scenes().Load("Other");
+    Play(2);
+    EXPECT_THAT(Take(), ElementsAre("scene disable", "scene destroy", "task woke", "task left"));
+    EXPECT_EQ(kept.GetTransform().Position(), UP);
+}
+
 struct Egg;
 struct Hen {
     explicit Hen(Egg&) {}
