@@ -72,6 +72,12 @@ void Engine::DropSceneState() {
         _systems[i].system->OnScenesUnload();
 }
 
+void Engine::KeepAcrossScenes(const Owner& owner) {
+    _tasks.KeepAcrossScenes(owner.Lifetime());
+    for (std::size_t i = 0; i < _systems.size(); ++i) // NOLINT(modernize-loop-convert)
+        _systems[i].system->OnKeptAcrossScenes(owner.Lifetime());
+}
+
 EngineSystem* Engine::FindSystem(TypeId type) const {
     for (const SystemSlot& slot : _systems)
         if (slot.type == type)

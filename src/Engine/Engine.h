@@ -29,6 +29,8 @@ public:
     virtual void Step() {}
     /// The scenes' objects have been destroyed and their memory is about to go: keep no pointer to them.
     virtual void OnScenesUnload() {}
+    /// The owner of that lifetime has just been kept across scenes: what it has started goes on through loads too.
+    virtual void OnKeptAcrossScenes(const CancellationToken&) {}
 
 private:
     friend class Engine;
@@ -64,6 +66,9 @@ public:
         EngineSystem* system = _current->FindSystem(TypeOf<T>());
         return static_cast<T&>(system ? *system : _current->AddSystem(TypeOf<T>(), std::make_unique<T>()));
     }
+
+    /// Tells the scheduler and the systems that an owner has just been kept across scenes.
+    void KeepAcrossScenes(const Owner& owner);
 
     /// As the latest of the two events below left it.
     bool IsInForeground() const { return _isInForeground; }

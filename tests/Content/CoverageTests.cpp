@@ -326,7 +326,7 @@ TEST_P(Coverage, NoPanelCoversADefenderOrAZoneToBuyAtTheFirstView) {
     }
 }
 
-// A location's first seconds show its name over the battlefield, where the skills stand ready.
+// In every location, the card that shows its name at the start covers none of the skill buttons.
 TEST_P(Coverage, TheTitleCardLeavesTheSkillsInSight) {
     const int locations = static_cast<int>(LoadMainConfig().Level.LocationCount());
     for (int location = 0; location < locations; ++location) {

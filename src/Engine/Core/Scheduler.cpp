@@ -63,6 +63,13 @@ void Scheduler::DropSceneTasks() {
     CloseGaps();
 }
 
+void Scheduler::KeepAcrossScenes(const CancellationToken& ownerLifetime) {
+    for (Wait* wait : _waits)
+        if (detail::TaskLink* first = wait ? &wait->_task->First() : nullptr;
+            first && first->isDetached && first->ownerLifetime == ownerLifetime)
+            first->outlivesScenes = true;
+}
+
 void Scheduler::Unlist(Wait& wait) {
     _waits[wait._slot] = nullptr;
     wait._scheduler = nullptr;

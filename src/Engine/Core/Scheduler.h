@@ -52,6 +52,8 @@ public:
 
     /// Destroys every chain but those of living owners that outlive the scenes.
     void DropSceneTasks();
+    /// The chains that the owner of that lifetime started outlive the scenes from now on, as it does.
+    void KeepAcrossScenes(const CancellationToken& ownerLifetime);
 
 private:
     friend class Wait;

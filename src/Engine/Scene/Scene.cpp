@@ -31,6 +31,8 @@ void Scene::Wake() {
     _isAwake = true;
     for (SceneObject* root : Roots())
         root->SyncActivity();
+    for (SceneObject* kept : std::exchange(_keptAsleep, {}))
+        kept->SyncActivity();
 
     if (auto* scope = Find<LifetimeScope>()) {
         _container = std::make_unique<Container>();

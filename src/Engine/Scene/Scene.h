@@ -47,6 +47,7 @@ private:
     SceneHeap _heap; ///< Before the objects, so that it outlives them.
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::unique_ptr<Container> _container;
+    std::vector<SceneObject*> _keptAsleep; ///< Kept across scenes while this one was being built.
     bool _isAwake = false;
     bool _areEntryPointsStarted = false;
 };

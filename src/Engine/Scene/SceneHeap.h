@@ -39,6 +39,10 @@ private:
     std::size_t _reserved = 0;
 };
 
+/// The heap aligns no further than `ALIGNMENT`, so a type that needs more can't live in it.
+template <class T>
+concept FitsSceneHeap = alignof(T) <= SceneHeap::ALIGNMENT;
+
 /// A base for what lives in a scene heap: `new (heap) T{...}`.
 struct InSceneHeap {
     static void* operator new(std::size_t bytes, SceneHeap& heap) { return heap.Allocate(bytes); }
@@ -47,8 +51,10 @@ struct InSceneHeap {
     static void operator delete(void*, SceneHeap&) {}
     /// Everything here belongs to a scene.
     static void* operator new(std::size_t bytes) = delete;
-    /// The heap aligns no further than `ALIGNMENT`, so a type that needs more doesn't compile.
+    /// A type aligned over `ALIGNMENT` asks for these forms first, and without them it would quietly get the ones that
+    /// align less. So it doesn't compile.
     static void* operator new(std::size_t bytes, std::align_val_t alignment) = delete;
+    static void* operator new(std::size_t bytes, std::align_val_t alignment, SceneHeap& heap) = delete;
 };
 
 } // namespace fenceline

@@ -20,6 +20,7 @@ SceneObject& SceneObject::Create(std::string name, Transform* parent) {
         std::unique_ptr<SceneObject>{new (scene._heap) SceneObject{scene, std::move(name), Scenes().NextId()}});
     object._transform.Link(parent);
     object.SyncActivity();
+    object.FollowDestroyedParent();
     return object;
 }
 
@@ -49,13 +50,20 @@ void SceneObject::KeepAcrossScenes() {
     std::vector<SceneObject*> tree;
     CollectTree(tree);
     Scene& lasting = Scenes().Lasting();
+    // Kept while its scene is built, it sleeps as that scene does, and wakes with it.
+    if (_scene != &lasting && !_scene->IsAwake())
+        _scene->_keptAsleep.push_back(this);
     for (SceneObject* object : tree) {
         if (object->_scene == &lasting)
             continue;
-        // Its memory lies among that of its scene's other objects, so the scene's pages so far last as long as it does.
+        // Its memory lies among that of its scene's other objects, so the scene's pages so far go to the lasting heap.
         lasting._heap.Adopt(object->_scene->_heap);
         lasting.Adopt(object->_scene->Release(*object));
         object->_scene = &lasting;
+        // What it and its components started while they were the scene's goes on with them.
+        Engine::Current().KeepAcrossScenes(*object);
+        for (const auto& component : object->_components)
+            Engine::Current().KeepAcrossScenes(*component);
     }
 }
 
@@ -137,6 +145,12 @@ void SceneObject::CollectTree(std::vector<SceneObject*>& objects) {
     objects.push_back(this);
     for (const Transform* child : _transform.Children())
         child->Object().CollectTree(objects);
+}
+
+void SceneObject::FollowDestroyedParent() {
+    // Under an inert parent it would never be destroyed, and so never forgotten before its scene's memory goes.
+    if (const Transform* parent = _transform.Parent(); parent && parent->Object().IsDestroyed())
+        Destroy();
 }
 
 void SceneObject::DestroyNow() {

@@ -52,11 +52,14 @@ public:
     int Life() const { return _life; }
     void EndLife() { ++_life; }
 
-    /// Moves a root and its descendants out of their scene, so that they survive every load.
+    /// Moves a root and its descendants out of their scene, so that they survive every load. Their memory lies among
+    /// that of the scene's other objects, so every page that the scene has taken so far stays for the rest of the run,
+    /// even once they are destroyed: keep what is made early in a small scene, as the loading screen is.
     void KeepAcrossScenes();
     bool OutlivesScenes() const override;
 
     template <std::derived_from<Component> T, class... Args>
+        requires FitsSceneHeap<T>
     T& AddComponent(Args&&... args) {
         T* component = new (Heap()) T(std::forward<Args>(args)...);
         if constexpr (Injectable<T>)
@@ -69,6 +72,7 @@ public:
 
     /// Lets the authored fields be named at the call: `AddComponent<LootCoin>({.jumpHeight = 2})`.
     template <std::derived_from<Component> T>
+        requires FitsSceneHeap<T>
     T& AddComponent(typename T::Authored authored) {
         return AddComponent<T, typename T::Authored>(std::move(authored));
     }
@@ -182,6 +186,8 @@ void SetHeldBack(bool isHeldBack);
 void SyncActivity();
 void SpreadActivity(std::vector<SceneObject*>& changed);
 void CollectTree(std::vector<SceneObject*>& objects);
+/// What goes under a destroyed object is destroyed too, at the end of the frame, as if it had been there before.
+void FollowDestroyedParent();
 void DestroyNow();
 
 Transform _transform{*this};

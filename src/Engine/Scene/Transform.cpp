@@ -1,6 +1,9 @@
 #include "Engine/Scene/Transform.h"
 
+#include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
+
+#include <fmt/core.h>
 
 #include <stdexcept>
 
@@ -70,6 +73,11 @@ void Transform::SetParent(Transform* parent, Keep keep) {
         return;
     if (parent && parent->IsInside(*this))
         throw std::logic_error{_object.Name() + " can't be its own ancestor"};
+    // A scene frees all of its objects at once, which would leave the other scene's half of the tree dangling.
+    if (parent && &parent->_object.GetScene() != &_object.GetScene())
+        throw std::logic_error{fmt::format("{} of {} can't go under {}, which is in another scene, {}", _object.Name(),
+                                           _object.GetScene().Name(), parent->_object.Name(),
+                                           parent->_object.GetScene().Name())};
 
     if (keep == Keep::WorldPose) {
         const WorldPose world = World();
@@ -80,6 +88,7 @@ void Transform::SetParent(Transform* parent, Keep keep) {
         Link(parent);
     }
     _object.OnReparent(keep);
+    _object.FollowDestroyedParent();
 }
 
 bool Transform::IsInside(const Transform& ancestor) const {

@@ -65,7 +65,8 @@ public:
     Transform* Parent() const { return _parent; }
     /// In sibling order. On a canvas, later children are drawn over earlier ones.
     const std::vector<Transform*>& Children() const { return _children; }
-    /// Becomes the last child of `parent`, or a root when that is null.
+    /// Becomes the last child of `parent`, or a root of its scene when that is null. Throws for a parent from another
+    /// scene: make the object there instead.
     void SetParent(Transform* parent, Keep keep = Keep::WorldPose);
     /// True for the transform itself too.
     bool IsInside(const Transform& ancestor) const;

@@ -36,6 +36,11 @@ public:
             tween->isKilled |= !tween->outlivesScenes;
     }
 
+    void OnKeptAcrossScenes(const CancellationToken& targetLifetime) override {
+        for (const auto& tween : _tweens)
+            tween->outlivesScenes |= tween->targetLifetime == targetLifetime;
+    }
+
 private:
     std::vector<std::shared_ptr<TweenState>> _tweens;
 };

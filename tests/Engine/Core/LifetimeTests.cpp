@@ -284,6 +284,113 @@ TEST_F(LifetimeTest, UnloadingGoesInPhasesAndSparesWhatOutlivesScenes) {
                             "service left", "inner left", "outer left", "lasting woke", "lasting left"));
 }
 
+// A scene frees all of its objects at once, so a tree lives in one scene, and what leaves it takes all that it needs.
+struct SceneBoundsTest : LifetimeTest {
+    SceneBoundsTest() {
+        engine.Scenes().Define("Game", [] { SceneObject::Create("scene").AddComponent<Witness>(); });
+        engine.Scenes().Define("Other", [] {});
+        lasting.AddComponent<Witness>();
+        lasting.KeepAcrossScenes();
+        engine.Scenes().Load("Game");
+        Step();
+        scene = engine.Scenes().Active().Roots().front();
+        Take();
+    }
+
+    void ExpectRefused(SceneObject& child, SceneObject& parent) {
+        EXPECT_THAT([&] { child.GetTransform().SetParent(&parent.GetTransform()); },
+                    testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("another scene")));
+        EXPECT_EQ(child.GetTransform().Parent(), nullptr);
+    }
+
+    SceneObject& lasting = SceneObject::Create("lasting");
+    SceneObject* scene = nullptr;
+};
+
+TEST_F(SceneBoundsTest, AnObjectOfALoadedSceneCantGoUnderALastingOne) {
+    // Within its own scene it may go under any other.
+    SceneObject& sibling = SceneObject::Create("sibling");
+    sibling.GetTransform().SetParent(&scene->GetTransform());
+    EXPECT_EQ(sibling.GetTransform().Parent(), &scene->GetTransform());
+    SceneObject& object = SceneObject::Create("object");
+    object.AddComponent<Witness>();
+    ExpectRefused(object, lasting);
+
+    engine.Scenes().Load("Other");
+    Step(2);
+    EXPECT_THAT(Take(),
+                ElementsAre("object create", "scene disable", "scene destroy", "object disable", "object destroy"));
+    EXPECT_THAT(lasting.FindAllInChildren<Witness>(), ElementsAre(&lasting.GetComponent<Witness>()));
+}
+
+TEST_F(SceneBoundsTest, ALastingObjectCantGoUnderOneOfALoadedScene) {
+    // Among the lasting objects it may go anywhere.
+    SceneObject& child = SceneObject::Create("child");
+    child.KeepAcrossScenes();
+    child.GetTransform().SetParent(&lasting.GetTransform(), Keep::LocalPose);
+    child.GetTransform().SetLocalPosition(UP);
+    SceneObject& kept = SceneObject::Create("kept");
+    kept.AddComponent<Witness>();
+    kept.KeepAcrossScenes();
+    ExpectRefused(kept, *scene);
+
+    engine.Scenes().Load("Other");
+    Step(2);
+    EXPECT_THAT(Take(), ElementsAre("kept create", "scene disable", "scene destroy", "kept start"));
+    EXPECT_EQ(child.GetTransform().Position(), UP);
+    EXPECT_EQ(kept.GetTransform().Position(), Vector3{});
+    EXPECT_TRUE(kept.IsActive());
+}
+
+TEST_F(SceneBoundsTest, WhatGoesUnderADestroyedObjectGoesWithIt) {
+    scene->Destroy();
+    Step();
+    SceneObject& moved = SceneObject::Create("moved");
+    moved.AddComponent<Witness>();
+    moved.GetTransform().SetParent(&scene->GetTransform());
+    SceneObject& added = scene->AddChild("added");
+    added.AddComponent<Witness>();
+    Step();
+    EXPECT_TRUE(moved.IsDestroyed());
+    EXPECT_TRUE(added.IsDestroyed());
+    // One that goes under it as the scene ends is not left behind, to be called once its memory has gone.
+    SceneObject& late = SceneObject::Create("late");
+    late.AddComponent<Witness>();
+    late.GetTransform().SetParent(&scene->GetTransform());
+    engine.Scenes().Load("Other");
+    Step(2);
+    EXPECT_THAT(Take(), ElementsAre("scene disable", "scene destroy", "moved create", "moved disable", "moved destroy",
+                                    "late create", "late disable", "late destroy"));
+}
+
+TEST_F(SceneBoundsTest, AnObjectKeptWhileItsSceneIsBuiltWakesWithTheScene) {
+    static SceneObject* kept = nullptr;
+    engine.Scenes().Define("Keeping", [] {
+        SceneObject::Create("own").AddComponent<Witness>();
+        kept = &SceneObject::Create("kept");
+        kept->AddComponent<Witness>();
+        kept->KeepAcrossScenes();
+    });
+    engine.Scenes().Load("Keeping");
+    Step();
+    engine.Scenes().Load("Other");
+    Step();
+    EXPECT_TRUE(kept->IsActive());
+    EXPECT_THAT(Take(), ElementsAre("scene disable", "scene destroy", "own create", "kept create", "own start",
+                                    "kept start", "own disable", "own destroy"));
+}
+
+TEST_F(SceneBoundsTest, AKeptObjectKeepsTheTasksAndTweensThatItStartedBefore) {
+    SceneObject& kept = SceneObject::Create("kept");
+    kept.StartTask(Sleep("task", 1));
+    Tweens::Move(kept.GetTransform(), UP, 1);
+    kept.KeepAcrossScenes();
+    engine.Scenes().Load("Other");
+    Play(2);
+    EXPECT_THAT(Take(), ElementsAre("scene disable", "scene destroy", "task woke", "task left"));
+    EXPECT_EQ(kept.GetTransform().Position(), UP);
+}
+
 struct Egg;
 struct Hen {
     explicit Hen(Egg&) {}

@@ -95,6 +95,19 @@ struct Part final : Component {
     std::array<int, 5> fields{};
 };
 
+// The heap aligns no further than an ordinary `new`, so a type that needs more must not be made in it.
+struct alignas(64) Wide final : Component {
+    std::array<int, 5> fields{};
+};
+
+template <class T>
+concept MadeInHeap = requires(SceneHeap& heap) { new (heap) T; };
+template <class T>
+concept Addable = requires(SceneObject& object) { object.AddComponent<T>(); };
+
+static_assert(MadeInHeap<Part> && Addable<Part>);
+static_assert(!MadeInHeap<Wide> && !Addable<Wide>);
+
 using SceneHeapTest = EngineTest;
 
 // Every location is one scene, so the fifth is packed like the first, and what was freed is gone.

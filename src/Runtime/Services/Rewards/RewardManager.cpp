@@ -29,12 +29,13 @@ void RewardManager::AddCoinWithFlyAnimation(int amount, const Vector3& startPoin
     const Vector3 screenPoint = isConvertToScreenPoint ? Camera::Main().WorldToScreen(startPoint) : startPoint;
     amount = std::min(amount, std::numeric_limits<int>::max() - _softCurrencyBuffer);
     SetBuffer(_softCurrencyBuffer + std::max(amount, 0));
-    // A screen point, a quest card's, is shown as a point of the screen: taken as a point of the world, as a money
-    // text always is otherwise, it would be projected far from the card.
-    if (isConvertToScreenPoint)
+    if (isConvertToScreenPoint) {
         ShowMoneyPopup(amount, startPoint);
-    else
+    } else {
+        // A screen point, a quest card's, is shown as a point of the screen: taken as a point of the world, as a money
+        // text always is otherwise, it would be projected far from the card.
         ShowSum(amount, PopupType::UI, {Vector2{startPoint} / Screen::Get().Size(), 0});
+    }
 
     const auto onLanding = [this, paid = _unpaidFlights.Token()](int share) {
         if (!paid.IsCancelled())

@@ -23,7 +23,8 @@ void SkillWorkerBase::StopProcess() {
 
 Task<> SkillWorkerBase::AimAsync(std::function<void(bool)> result, CancellationToken token) {
     while (_input.IsPressed()) {
-        // Not the last sample's position: at the press that is still the previous touch's.
+        // Where the finger is, not the last sample's end: no `Began` is published for a touch that begins on the
+        // button, so on its first frame the last sample is still the previous touch's.
         const Vector3 point = GetPoint(_input.Position());
         if (_view) {
             _view->Move(point);
