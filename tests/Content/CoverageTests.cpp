@@ -34,6 +34,7 @@
 #include "Support/GameTest.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <map>
 #include <numeric>
@@ -685,11 +686,11 @@ std::vector<DrawnGraphic> InDrawingOrder() {
 
 /// The object and the two above it.
 std::string PathOf(const SceneObject& object) {
-    std::string path = object.Name();
+    std::vector<std::string_view> names{object.Name()};
     const Transform* node = object.GetTransform().Parent();
     for (int up = 0; up < 2 && node; ++up, node = node->Parent())
-        path = node->Object().Name() + "/" + path;
-    return path;
+        names.insert(names.begin(), node->Object().Name());
+    return fmt::format("{}", fmt::join(names, "/"));
 }
 
 /// What is drawn over the fence's number, beside the bar's own parts, but a coin on its way to the counter: that passes
