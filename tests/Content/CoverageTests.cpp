@@ -1,4 +1,5 @@
 #include "Content/UI/HudLayout.h"
+#include "Content/UI/Theme.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/UI/Canvas.h"
@@ -33,6 +34,7 @@
 #include "Support/GameTest.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <map>
 #include <numeric>
@@ -141,16 +143,16 @@ Rect FenceNumber(const IFence& fence) {
     return OnScreen(label, label.PreferredSize());
 }
 
-/// A popup's letters against every panel of the HUD, the skill column and its SKIP among them, and against the
-/// fence's number; and, when what it rises from stands wholly in sight, against the screen's edges.
-void ExpectClear(const PopupText& popup, const std::vector<Seen>& hud, const Rect& fenceNumber, bool isInFromTheEdge) {
+/// A popup's letters against every panel of the HUD, the skill column and its SKIP among them; and, when what it rises
+/// from stands wholly in sight, against the screen's edges. It may pass under the fence's number, which is drawn over
+/// it.
+void ExpectClear(const PopupText& popup, const std::vector<Seen>& hud, bool isInFromTheEdge) {
     const Rect letters = popup.Letters();
     SCOPED_TRACE(fmt::format("\"{}\" from {:.0f}, {:.0f} to {:.0f}, {:.0f}",
                              popup.Object().GetInChildren<Text>().GetText(), letters.min.x, letters.min.y,
                              letters.max.x, letters.max.y));
     for (const Seen& panel : hud)
         EXPECT_FALSE(Overlap(letters, panel.rect)) << "under " << panel.name;
-    EXPECT_FALSE(Overlap(letters, fenceNumber)) << "over the fence's number";
     EXPECT_TRUE(!isInFromTheEdge || IsAcrossWithin(letters, {{}, Screen::Get().Size()})) << "cut off";
 }
 
@@ -382,8 +384,8 @@ bool IsOnScreen(const Vector3& point) {
 }
 
 /// With the view where the game puts it during a battle, and where a player watching the fence keeps it, at the
-/// three shapes of screen: no popup that starts in sight lies under the HUD, over the fence's number or, risen from
-/// what is wholly in sight, off the screen; and no coin in front of the fence lies under the HUD or over the number.
+/// three shapes of screen: no popup that starts in sight lies under the HUD or, risen from what is wholly in sight,
+/// off the screen; and no coin in front of the fence lies under the HUD or hidden under the fence's number.
 class FenceCoverage : public GameTest, public testing::WithParamInterface<glm::ivec2> {
 protected:
     FenceCoverage() {
@@ -416,25 +418,12 @@ protected:
         while (!FindAll<PopupText>().empty()) {
             for (const PopupText* popup : FindAll<PopupText>())
                 if (popup->Object().GetInChildren<Text>().Alpha() >= 0.5f)
-                    ExpectClear(*popup, hud, FenceNumber(), isInFromTheEdge);
+                    ExpectClear(*popup, hud, isInFromTheEdge);
             Play(0.1f);
         }
     }
 
     std::vector<Seen> Hud() const { return HudPanels(Get<IGameplayScreen>(), true); }
-
-    /// A coin springs 200 units from where it was earned, at most 45 degrees from straight down, and all but stops
-    /// there before it turns to the counter: wherever that is, it leaves the fence's number clear.
-    void ExpectNoTurnOverTheNumber(const CurrencyItemUI& coin, const std::string& what) const {
-        const Rect start = RectTransform::Of(coin.Object()).WorldRect();
-        const Rect number = FenceNumber();
-        for (float x = -1; x <= 1; x += 0.05f) {
-            const Vector2 turn = glm::normalize(Vector2{x, -1}) * 200.0f;
-            EXPECT_FALSE(Overlap({start.min + turn, start.max + turn}, number))
-                << what << ": one that turns at " << start.Center().x + turn.x << ", " << start.Center().y + turn.y
-                << " lies over the fence's number";
-        }
-    }
 
     Rect FenceNumber() const { return fenceline::FenceNumber(GetInLocation<IFence>()); }
 
@@ -470,7 +459,7 @@ TEST_P(FenceCoverage, SpeedUpRisesClearOfEveryPanel) {
         Tap(Find<SpeedUpButton>());
         ASSERT_FALSE(FindAll<PopupText>().empty());
         while (!FindAll<PopupText>().empty()) {
-            ExpectClear(Find<PopupText>(), Hud(), FenceNumber(), true);
+            ExpectClear(Find<PopupText>(), Hud(), true);
             Play(0.1f);
         }
     }
@@ -484,7 +473,6 @@ TEST_P(FenceCoverage, KillRewardsAtTheFenceCanBeRead) {
                 continue;
             Get<IRewardManager>().AddCoinWithFlyAnimation(22, zombie + UP, true);
             Get<IRewardManager>().AddCoinWithFlyAnimation(22, zombie + UP, true);
-            ExpectNoTurnOverTheNumber(Find<CurrencyItemUI>(), fmt::format("coins from x {:.2f}", zombie.x));
             WatchPopups(fmt::format("+22 twice at x {:.2f}", zombie.x), zombie);
         }
     });
@@ -508,24 +496,9 @@ TEST_P(FenceCoverage, CoinsDroppedAtTheFenceLeaveItsNumberAndTheHudClear) {
                 const Rect rect = CoinOnScreen(*coin);
                 const std::string where =
                     fmt::format("coin at ({:.2f}, {:.2f})", coin->MyPosition().x, coin->MyPosition().z);
-                EXPECT_FALSE(Overlap(rect, number)) << where << " over the fence's number";
+                EXPECT_FALSE(Overlap(rect, number)) << where << " under the fence's number";
                 for (const Seen& panel : hud)
                     EXPECT_FALSE(Overlap(rect, panel.rect)) << where << " under " << panel.name;
-            }
-            for (LootCoin* coin : FindAll<LootCoin>()) {
-                if (!IsOnScreen(coin->MyPosition())) {
-                    coin->Reclaim();
-                    continue;
-                }
-                const Vector2 at{Camera::Main().WorldToScreen(coin->MyPosition())};
-                Get<IRewardManager>().AddCoinWithFlyAnimation(1, coin->MyPosition(), true); // As a tap on it does.
-                coin->Reclaim();
-                const auto distance = [&](const CurrencyItemUI* flying) {
-                    return glm::distance(RectTransform::Of(flying->Object()).WorldRect().Center(), at);
-                };
-                const std::vector<CurrencyItemUI*> flying = FindAll<CurrencyItemUI>();
-                ExpectNoTurnOverTheNumber(**std::ranges::min_element(flying, {}, distance),
-                                          "a coin tapped where it lay");
             }
         },
         true);
@@ -533,9 +506,9 @@ TEST_P(FenceCoverage, CoinsDroppedAtTheFenceLeaveItsNumberAndTheHudClear) {
 
 /// A battle at its height, through the real game: a built base halfway through its waves, the view on the fence, the
 /// coins that the zombies drop tapped into flight and a skill fired, so that the cooldown's SKIP shows. What rises
-/// over the battle lies under the HUD, so none of it may be where a panel of the HUD is, nor over the fence's number,
-/// where no flying coin turns either; and the fence's bar stands clear of the HUD at the first view and at the fence,
-/// and of the spots behind the fence where survivors wait and their boxes stand.
+/// over the battle lies under the HUD, so none of it may be where a panel of the HUD is; and the fence's bar stands
+/// clear of the HUD at the first view and at the fence, and of the spots behind the fence where survivors wait and
+/// their boxes stand.
 class BusyBattle : public GameTest, public testing::WithParamInterface<glm::ivec2> {
 protected:
     BusyBattle() { options.size = GetParam(); }
@@ -574,7 +547,7 @@ protected:
             CheckTheFenceBar("the fence");
             for (int frame = 0; frame < 6; ++frame) {
                 Step();
-                coinsTurned += CheckCoinsTurning();
+                coinsTurned += CountCoinsTurning();
             }
         }
         EXPECT_TRUE(sawSkip);
@@ -598,14 +571,14 @@ private:
         for (const PopupText* popup : FindAll<PopupText>())
             if (popup->Object().GetInChildren<Text>().Alpha() >= 0.5f) {
                 ++seen;
-                ExpectClear(*popup, hud, FenceNumber(GetInLocation<IFence>()), false);
+                ExpectClear(*popup, hud, false);
             }
         return seen;
     }
 
-    /// A coin flies down from where it was earned, turns and flies to the counter: where it turns, it is all but
-    /// still. How many turned this frame.
-    int CheckCoinsTurning() {
+    /// A coin flies down from where it was earned, turns and flies to the counter, over the fence's number too, as
+    /// it passes over the balance. How many turned this frame.
+    int CountCoinsTurning() {
         int turned = 0;
         std::map<const CurrencyItemUI*, Flight> flights;
         for (const CurrencyItemUI* coin : FindAll<CurrencyItemUI>()) {
@@ -616,8 +589,6 @@ private:
             else if (rect.min.y > flight.last.min.y && !flight.hasTurned) {
                 ++turned;
                 flight.hasTurned = true;
-                EXPECT_FALSE(Overlap(flight.last, FenceNumber(GetInLocation<IFence>())))
-                    << "a coin turns over the fence's number, at " << flight.last.min.x << ", " << flight.last.min.y;
             }
             flight.last = rect;
         }
@@ -671,6 +642,166 @@ INSTANTIATE_TEST_SUITE_P(Phones, BusyBattle,
 INSTANTIATE_TEST_SUITE_P(Phones, FenceCoverage,
                          testing::Values(glm::ivec2{540, 960}, glm::ivec2{540, 1260}, glm::ivec2{768, 1024}),
                          [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+
+// The fence's number on the gate, with nothing drawn over its digits, and the wave title on a plate of its own.
+
+/// A graphic of the interface that reaches the screen, and where: a label by its letters.
+struct DrawnGraphic {
+    const Graphic* graphic;
+    Rect rect;
+};
+
+Rect ScreenRectOf(const Graphic& graphic, bool isInTheWorld) {
+    const auto& rect = RectTransform::Of(graphic.Object());
+    const Rect local = rect.LocalRect();
+    Vector2 size = local.Size();
+    if (const auto* text = dynamic_cast<const Text*>(&graphic)) // A side of no length sets no limit.
+        size = glm::mix(text->PreferredSize(), glm::min(size, text->PreferredSize()), glm::greaterThan(size, {}));
+    const auto onScreen = [&](Vector2 corner) {
+        const Vector3 world = rect.GetTransform().ToWorld({corner, 0});
+        return isInTheWorld ? Vector2{Camera::Main().WorldToScreen(world)} : Vector2{world};
+    };
+    const Vector2 low = onScreen(local.Center() - size * 0.5f);
+    const Vector2 high = onScreen(local.Center() + size * 0.5f);
+    return {glm::min(low, high), glm::max(low, high)};
+}
+
+void CollectDrawn(const Transform& node, bool isInTheWorld, std::vector<DrawnGraphic>& drawn) {
+    if (!node.Object().IsActive() || node.LocalScale().x * node.LocalScale().y == 0)
+        return;
+    if (const Graphic* graphic = node.AsRect() ? node.AsRect()->roles.graphic : nullptr; graphic && graphic->IsShown())
+        drawn.push_back({graphic, ScreenRectOf(*graphic, isInTheWorld)});
+    for (const Transform* child : node.Children())
+        if (!(child->AsRect() && child->AsRect()->roles.canvas)) // Drawn in its own place.
+            CollectDrawn(*child, isInTheWorld, drawn);
+}
+
+/// What the interface draws, from the bottom up: canvas by canvas, and in each, parents first and in sibling order.
+std::vector<DrawnGraphic> InDrawingOrder() {
+    std::vector<DrawnGraphic> drawn;
+    for (const Canvas* canvas : Canvas::All())
+        CollectDrawn(canvas->GetTransform(), canvas->Space() == CanvasSpace::World, drawn);
+    return drawn;
+}
+
+/// The object and the two above it.
+std::string PathOf(const SceneObject& object) {
+    std::vector<std::string_view> names{object.Name()};
+    const Transform* node = object.GetTransform().Parent();
+    for (int up = 0; up < 2 && node; ++up, node = node->Parent())
+        names.insert(names.begin(), node->Object().Name());
+    return fmt::format("{}", fmt::join(names, "/"));
+}
+
+/// What is drawn over the fence's number, beside the bar's own parts, but a coin on its way to the counter: that passes
+/// over for a moment, as it passes over the balance.
+std::vector<std::string> WhatCoversTheFencesNumber(const IFence& fence) {
+    const SceneObject& bar = FenceBarHolder(fence);
+    const Text* label = bar.FindAllInChildren<Text>().at(0);
+    const Rect number = FenceNumber(fence);
+    std::vector<std::string> covers;
+    bool isOverIt = false;
+    for (const auto& [graphic, rect] : InDrawingOrder()) {
+        const SceneObject& object = graphic->Object();
+        if (graphic == label)
+            isOverIt = true;
+        else if (isOverIt && Overlap(rect, number) && !object.FindInParents<CurrencyItemUI>() &&
+                 !object.GetTransform().IsInside(bar.GetTransform()))
+            covers.push_back(PathOf(object));
+    }
+    return covers;
+}
+
+/// Where the gate stands on the screen, from the foot of its doors to their top.
+Rect GateOnScreen() {
+    constexpr float HALF_WIDTH = 1.2f;
+    constexpr float HEIGHT = 1.1f;
+    constexpr float FRONT = -0.4f;
+    const Vector2 low{Camera::Main().WorldToScreen({-HALF_WIDTH, 0, FRONT})};
+    const Vector2 high{Camera::Main().WorldToScreen({HALF_WIDTH, HEIGHT, FRONT})};
+    return {glm::min(low, high), glm::max(low, high)};
+}
+
+/// How the busy battle looks when the player looks along the fence, as far each way as the view goes, and sweeps the
+/// view from the battlefield back over the yard.
+std::vector<Vector3> ViewsAlongTheFence(const IMapController& map) {
+    const Bounds bounds = map.GetBounds({});
+    const float side = bounds.Size().x; // The view may go the box's whole size to each side of its centre.
+    std::vector<Vector3> views;
+    for (const float x : {bounds.center.x, bounds.center.x - side, bounds.center.x + side})
+        for (const float z : {1.0f, 3.0f, -1.0f, -3.0f, -5.0f})
+            views.push_back({x, 0, z});
+    return views;
+}
+
+// Each look at a view along the fence checks the number: while it is in sight between the rows, it stands on the gate
+// and nothing of the world's widgets, the popups or the HUD lies over its digits. From the fence it is always in sight.
+TEST_P(BusyBattle, NothingIsDrawnOverTheFencesNumberOnItsGateWhereverTheViewIsAlongTheFence) {
+    const int locations = static_cast<int>(LoadMainConfig().Level.LocationCount());
+    for (int location = 0; location < locations; ++location) {
+        SCOPED_TRACE(fmt::format("location {}", location));
+        Watch(location);
+        const IFence& fence = GetInLocation<IFence>();
+        for (const Vector3& view : ViewsAlongTheFence(GetInLocation<IMapController>())) {
+            SCOPED_TRACE(fmt::format("looking at ({}, {})", view.x, view.z));
+            LookAt(view);
+            for (int look = 0; look < 8; ++look) {
+                if (look % 4 == 0) // A player collects what lands in sight.
+                    for (const LootCoin* coin : FindAll<LootCoin>())
+                        if (IsOnScreen(coin->MyPosition())) {
+                            Tap(*coin);
+                            break;
+                        }
+                const Rect number = FenceNumber(fence);
+                const bool isInSight = IsAcrossWithin(number, {{}, Screen::Get().Size()}) &&
+                                       IsUpWithin(number, BetweenTheRows(HudPanels(Get<IGameplayScreen>())));
+                ASSERT_TRUE(isInSight || view.z != 1) << "the number is out of sight from the fence";
+                if (isInSight) {
+                    EXPECT_TRUE(GateOnScreen().Contains(number.Center())) << "the number stands off the gate";
+                    EXPECT_THAT(WhatCoversTheFencesNumber(fence), testing::IsEmpty());
+                }
+                Step(6);
+            }
+        }
+    }
+}
+
+// A popup that rises under the panels beside the wave title, such as a kill's "+33", shows nothing there: the title
+// has a plate of its own, and the plate hides what is under it. The picture around the letters is the same with a
+// row of popups all over the top row and without.
+TEST_P(BusyBattle, NothingUnderThePanelsShowsBesideTheWaveTitle) {
+    const int locations = static_cast<int>(LoadMainConfig().Level.LocationCount());
+    for (int location = 0; location < locations; ++location) {
+        SCOPED_TRACE(fmt::format("location {}", location));
+        Watch(location);
+        const SceneObject& panel = Get<IGameplayScreen>().WindowsRoot().Parent()->Object().GetChild("BattlePanel");
+        const auto texts = panel.FindAllInChildren<Text>();
+        const auto title =
+            std::ranges::find_if(texts, [](const Text* text) { return text->GetText().starts_with("WAVE"); });
+        ASSERT_NE(title, texts.end()) << "no wave's title";
+        // Beside the letters: along their line, about as far as a letter's width from them.
+        const Rect letters = ScreenRectOf(**title, false);
+        const Vector2 beside{0.4f * letters.Size().y, 0};
+        const Rect around{glm::max(letters.min - beside, Vector2{}),
+                          glm::min(letters.max + beside, Screen::Get().Size())};
+
+        const Bitmap clear = session->Capture();
+        const Vector2 screen = Screen::Get().Size();
+        for (float x = around.min.x; x <= around.max.x; x += 60)
+            for (float y = around.min.y; y <= around.max.y; y += 40)
+                Get<IPopupManager>().ShowPopup(PopupType::UI, {Vector2{x, y} / screen, 0}, "+33", Theme::GOLD);
+        const Bitmap under = session->Capture();
+
+        int shown = 0;
+        for (float y = around.min.y; y < around.max.y; ++y)
+            for (float x = around.min.x; x < around.max.x; ++x) {
+                const glm::ivec2 pixel{Screen::Get().ToWindow({x, y})};
+                shown += clear.At(pixel.x, pixel.y) != under.At(pixel.x, pixel.y);
+            }
+        EXPECT_EQ(shown, 0) << "pixels about the title \"" << (*title)->GetText() << "\" show the popups under it";
+        Play(1); // The popups fade.
+    }
+}
 
 } // namespace
 } // namespace fenceline

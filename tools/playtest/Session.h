@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Content/Game.h"
+#include "Engine/Rendering/Bitmap.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Runtime/DI/CustomDI.h"
 #include "playtest/Finger.h"
@@ -25,6 +26,8 @@ public:
     void Step();
     /// Draws offscreen. The drawing context is made when it is first needed.
     void Draw();
+    /// Draws, and reads back what the screen shows.
+    Bitmap Capture();
     void SaveScreenshot(const std::filesystem::path& file);
     void SetFocus(bool hasFocus);
 

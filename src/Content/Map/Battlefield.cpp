@@ -1,5 +1,6 @@
 #include "Content/Map/Battlefield.h"
 
+#include "Content/UI/HudLayout.h"
 #include "Content/UI/Kit.h"
 #include "Engine/Navigation/NavObstacle.h"
 #include "Engine/Rendering/ModelRenderer.h"
@@ -15,6 +16,7 @@
 #include "Runtime/Gameplay/Fortifications/FenceController.h"
 #include "Runtime/Gameplay/Fortifications/FenceView.h"
 #include "Runtime/Gameplay/Fortifications/GateController.h"
+#include "Runtime/Gameplay/UI/Util/ScreenEdgeClearance.h"
 #include "Runtime/Gameplay/VFX/DamageFlashVFX.h"
 
 namespace fenceline {
@@ -71,18 +73,23 @@ void AddGate(SceneObject& fence, ModelRenderer& doors, NavObstacle& doorway) {
                                        .survivorLayer = LayerMask::Of(Layer::Human)});
 }
 
-/// Behind the defenders' row, in the yard: what rises over the battle goes only right and up from where it starts,
-/// and a coin earned at the fence springs down as far as this before it turns to the counter, on a tablet too. The
-/// fence's own icon, as on the top row, says whose it is.
+/// On the gate's top rail, as wide as the gate, where a player looking at the fight reads it as the fence's. Drawn
+/// over what follows the world and what rises over it, which pass under it, and under the HUD's panels and windows.
+/// Panned far to the side, a tall phone brings the gate under the skill column, and the bar moves along the fence
+/// out of its way.
 UIFastAndSlowProgressBar& AddFenceBar(SceneObject& fence) {
+    constexpr float SCALE = 0.0125f; ///< World units to one of the bar's.
     SceneObject& holder = fence.AddChild("HpBar");
     RectTransform& canvas = Kit::Root(holder, "HpBar", Kit::At(0, 0, 0, 0));
-    holder.GetTransform().SetLocalPosition({0, 0.2f, -4.8f});
-    holder.GetTransform().SetLocalScale(0.0125f);
-    holder.AddComponent<Canvas>({.space = CanvasSpace::World});
-    UIFastAndSlowProgressBar& bar = Kit::HealthBar(canvas, Kit::At(12, 0, 206, 40));
-    Kit::Icon(canvas, "fence", Kit::At(-104, 0, 56, 56));
-    return bar;
+    holder.GetTransform().SetLocalPosition({0, 0.93f, -0.4f});
+    holder.GetTransform().SetLocalScale(SCALE);
+    holder.AddComponent<Canvas>(
+        {.space = CanvasSpace::World, .sortOrder = HudLayout::FENCE_BAR_ORDER, .isAmongOverlays = true});
+    holder.AddComponent<ScreenEdgeClearance>({.halfWidth = GATE_END,
+                                              .reach = GATE_END,
+                                              .strip = HudLayout::SKILLS_STRIP,
+                                              .designHeight = HudLayout::DESIGN_HEIGHT});
+    return Kit::HealthBar(canvas, Kit::At(0, 0, 2 * GATE_END / SCALE, 40));
 }
 
 void AddFence(SceneObject& map, const Skin* skin) {

@@ -58,7 +58,9 @@ StatsViewController& AddCoinCounter(RectTransform& panels) {
 
 BattleFieldStateViewPanel& AddBattlePanel(RectTransform& panels) {
     RectTransform& panel = panels.AddChild("BattlePanel", HudLayout::BATTLE);
-    Text& message = Label(panel, "", At(0, 34, 500, 72), Style::TITLE.Sized(58));
+    // A popup under the panels would show beside the letters, and read as a part of the wave's number.
+    RectTransform& plate = Backing(panel, At(0, 36, 520, 92), Face::TITLE_PLATE).GetRect();
+    Text& message = Label(plate, "", At(0, 0, 420, 72), Style::TITLE.Sized(58));
     UIFastAndSlowProgressBar& fenceBar = HealthBar(panel, At(24, -34, 420, 54));
     Icon(panel, "fence", At(-196, -32, 84, 84));
     UIFastAndSlowProgressBar& enemyBar = HealthBar(panel, At(24, -90, 420, 40), Theme::RED);
@@ -106,14 +108,18 @@ ShowLevelInfoPanel& AddTitleCard(RectTransform& screen) {
 void AddGameplayScreen(RectTransform& canvas) {
     RectTransform& screen = canvas.AddChild("GameplayScreen");
     GameplayScreen::Authored parts;
-    for (std::size_t i = 0; i < parts.widgetLayers.size(); ++i)
-        parts.widgetLayers[i] = &screen.AddChild(fmt::format("WidgetLayer_{}", i)).GetTransform();
-    // The camera shows the world smaller on a short screen, and widgets of the usual size would bury it.
-    for (Transform* layer : std::span{parts.widgetLayers}.first<3>())
-        Scaled(RectTransform::Of(layer->Object()), HudLayout::SMALLEST_WIDGET_SCALE);
+    // What follows the world, and what rises over it, has a canvas of its own under the fence's number, so that all of
+    // it passes under the number; the panels and windows are over both.
+    RectTransform& field = screen.AddChild("Field");
+    field.Object().AddComponent<Canvas>({.sortOrder = HudLayout::FIELD_ORDER});
+    const std::size_t lastLayer = parts.widgetLayers.size() - 1;
+    for (std::size_t i = 0; i < lastLayer; ++i)
+        // The camera shows the world smaller on a short screen, and widgets of the usual size would bury it.
+        parts.widgetLayers[i] =
+            &Scaled(field.AddChild(fmt::format("WidgetLayer_{}", i)), HudLayout::SMALLEST_WIDGET_SCALE).GetTransform();
     // What rises over the field lies under the panels, so it never hides a number of the HUD; where the field stands
     // on the screen keeps it in sight.
-    screen.AddChild("Popups").Object().AddComponent<PopupManager>();
+    field.AddChild("Popups").Object().AddComponent<PopupManager>();
 
     RectTransform& panels = Scaled(screen.AddChild("Panels"));
     RectTransform& topRow = panels.AddChild("TopRow");
@@ -127,7 +133,7 @@ void AddGameplayScreen(RectTransform& canvas) {
     parts.statsView = &AddCoinCounter(topRow);
 
     // An open zone panel lies over the fixed panels, so that no skill button can come between a finger and its price.
-    parts.widgetLayers.back()->SetSiblingIndex(panels.GetTransform().SiblingIndex());
+    parts.widgetLayers[lastLayer] = &screen.AddChild(fmt::format("WidgetLayer_{}", lastLayer)).GetTransform();
     // Coins fly over the fixed panels to the counter, but under the windows.
     parts.rewardAnimationProvider = &screen.AddChild("Rewards").Object().AddComponent<RewardAnimationProvider>();
     parts.upgradePanel = &AddTabbedUpgradePanel(Scaled(screen.AddChild("Shop")));
@@ -169,7 +175,7 @@ AlertWidget& AlertWidgetTemplate(SceneObject& root) {
 
 HUDManager& BuildHud(SceneObject& root) {
     RectTransform& rect = Root(root, "HUD", Placement::Centered(Screen::Get().Size()));
-    Canvas& canvas = root.AddComponent<Canvas>();
+    Canvas& canvas = root.AddComponent<Canvas>({.sortOrder = HudLayout::HUD_ORDER});
     // With it the tutorial can leave the whole interface in view but deaf to touches.
     root.AddComponent<CanvasGroup>();
     root.AddComponent<UIElementInteractor>();

@@ -19,6 +19,12 @@ inline constexpr float DESIGN_HEIGHT = 1920;
 /// this: a lock button stays big enough for a thumb.
 inline constexpr float SMALLEST_WIDGET_SCALE = 0.8f;
 
+/// The order of a location's canvases, from the bottom up: what follows the world and what rises over it, then the
+/// fence's number on its gate, which all of that passes under, then the HUD's panels, windows and lessons.
+inline constexpr int FIELD_ORDER = 0;
+inline constexpr int FENCE_BAR_ORDER = 1;
+inline constexpr int HUD_ORDER = 2;
+
 inline const Placement COINS = Placement::At(Anchor::TOP_LEFT, {300, 92}, {44, -42});
 /// The wave message above the fence bar.
 inline const Placement BATTLE = Placement::At(Anchor::TOP_LEFT, {530, 140}, {376, -20});
@@ -38,6 +44,8 @@ inline constexpr float WINDOW_TOP = 0.85f;
 /// Filled from the bottom up. It hangs behind the fence, which it moves with, so that it never lies over the battlefield;
 /// its height is that of two skills, and the skip button stands over them.
 inline const Placement SKILLS{{1, 0}, {1, 0}, Anchor::BOTTOM_RIGHT, {-14, 0}, {200, 354}};
+/// The strip along the right edge that the column and its skip button take, with a little room beside it.
+inline const float SKILLS_STRIP = -SKILLS.position.x + SKILLS.sizeDelta.x + 12;
 
 } // namespace HudLayout
 

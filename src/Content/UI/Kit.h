@@ -22,10 +22,12 @@ namespace Kit {
 
 /// The stretchable backgrounds.
 namespace Face {
-inline constexpr std::string_view PANEL = "ui/panel";     ///< Cream and thick: windows and big pop-ups.
-inline constexpr std::string_view INSET = "ui/inset";     ///< A hollow in a panel.
-inline constexpr std::string_view CARD = "ui/card";       ///< White and thin: rows and bubbles.
-inline constexpr std::string_view PLATE = "ui/plate";     ///< Dark glass, behind white text over the world.
+inline constexpr std::string_view PANEL = "ui/panel"; ///< Cream and thick: windows and big pop-ups.
+inline constexpr std::string_view INSET = "ui/inset"; ///< A hollow in a panel.
+inline constexpr std::string_view CARD = "ui/card";   ///< White and thin: rows and bubbles.
+inline constexpr std::string_view PLATE = "ui/plate"; ///< Dark glass, behind white text over the world.
+/// The same, but solid: nothing that passes under a title on it shows beside the letters.
+inline constexpr std::string_view TITLE_PLATE = "ui/title_plate";
 inline constexpr std::string_view ROUNDED = "ui/rounded"; ///< Plain white, for tinting.
 
 inline constexpr std::string_view GREEN = "ui/button_green"; ///< Buy, take, go on.

@@ -35,7 +35,7 @@ private:
 };
 
 auto DepthOf(const Canvas* canvas) {
-    return std::tuple{canvas->Space() == CanvasSpace::Overlay, canvas->SortOrder(), canvas->Object().Id()};
+    return std::tuple{canvas->IsAmongOverlays(), canvas->SortOrder(), canvas->Object().Id()};
 }
 
 /// Finds what catches a touch at one point of a canvas.
@@ -46,7 +46,9 @@ public:
     HitSearch(Vector2 screenPoint, OnHit onHit) : _screenPoint(screenPoint), _onHit(onHit) {}
 
     void Run(const Canvas& canvas) const {
-        if (canvas.IsActiveAndEnabled() && canvas.Space() == CanvasSpace::Overlay)
+        if (!canvas.IsActiveAndEnabled() || canvas.Space() != CanvasSpace::Overlay)
+            return;
+        if (const Canvas::FromAbove above = canvas.Inherited(); above.isShown && above.blocksRaycasts)
             Visit(canvas.GetTransform(), canvas.GetTransform().ToLocal({_screenPoint, 0}));
     }
 
@@ -104,6 +106,22 @@ void Canvas::Raycast(Vector2 point, std::vector<Graphic*>& hits) const {
                                return false;
                            }};
     search.Run(*this);
+}
+
+Canvas::FromAbove Canvas::Inherited() const {
+    FromAbove above;
+    for (const Transform* node = GetTransform().Parent(); node; node = node->Parent()) {
+        const RectTransform* rect = node->AsRect();
+        if (!rect)
+            continue;
+        if (rect->roles.group) {
+            above.alpha *= rect->roles.group->Alpha();
+            above.blocksRaycasts &= rect->roles.group->BlocksRaycasts();
+        }
+        if (rect->roles.canvas && !rect->roles.canvas->IsEnabled())
+            above.isShown = false;
+    }
+    return above;
 }
 
 void Canvas::OnCreate() {

@@ -13,11 +13,26 @@ enum class CanvasSpace {
 
 /// The root of a tree of interface elements, drawn parents first and in sibling order. `SetEnabled(false)` hides the
 /// tree and lets touches through, while its objects stay active.
+///
+/// A canvas inside another's tree is drawn, and takes touches, in its own place among the canvases rather than in
+/// its parent's; it still fades with the groups above it, lets touches through where they do, and hides with the
+/// canvas that holds it.
 class Canvas final : public UIComponent {
 public:
     struct Authored {
         CanvasSpace space = CanvasSpace::Overlay;
-        int sortOrder = 0; ///< Higher is on top. Every overlay is above every canvas in the world.
+        /// Higher is on top. Every overlay is above every canvas in the world, except one that `isAmongOverlays`.
+        int sortOrder = 0;
+        /// For a canvas in the world: drawn among the overlays by its `sortOrder`, over those lower in the order, as a
+        /// label that the interface may pass under. It still takes no touches.
+        bool isAmongOverlays = false;
+    };
+
+    /// What the groups and canvases that hold a canvas pass down to it.
+    struct FromAbove {
+        float alpha = 1;
+        bool blocksRaycasts = true;
+        bool isShown = true; ///< False once one of the canvases that hold it is disabled.
     };
 
     Canvas() = default;
@@ -34,6 +49,9 @@ public:
 
     CanvasSpace Space() const { return _authored.space; }
     int SortOrder() const { return _authored.sortOrder; }
+    /// Whether it is drawn in the overlays' order: an overlay, or a canvas in the world that is among them.
+    bool IsAmongOverlays() const { return _authored.space == CanvasSpace::Overlay || _authored.isAmongOverlays; }
+    FromAbove Inherited() const;
 
 private:
     void OnCreate() override;

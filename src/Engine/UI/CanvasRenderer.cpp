@@ -37,6 +37,9 @@ void CanvasRenderer::Draw() {
 }
 
 void CanvasRenderer::DrawCanvas(const Canvas& canvas) {
+    const Canvas::FromAbove above = canvas.Inherited();
+    if (!above.isShown)
+        return;
     const Vector2 pixels = Screen::Get().Viewport().Size();
     _worldToPixels = Compose({}, {}, {pixels / Screen::Get().Size(), 1});
     float restScale = _worldToPixels[0].x;
@@ -51,7 +54,7 @@ void CanvasRenderer::DrawCanvas(const Canvas& canvas) {
             return;
         restScale = std::exp2(std::round(std::log2(scale) * SIZES_PER_OCTAVE) / SIZES_PER_OCTAVE);
     }
-    DrawTree(canvas.GetTransform(), {.view = {.restScale = restScale, .clip = {{}, pixels}}});
+    DrawTree(canvas.GetTransform(), {.view = {.restScale = restScale, .alpha = above.alpha, .clip = {{}, pixels}}});
 }
 
 void CanvasRenderer::DrawTree(const Transform& node, Inherited inherited) {

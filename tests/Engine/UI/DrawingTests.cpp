@@ -121,6 +121,37 @@ TEST_F(DrawingTest, ACanvasInTheWorldFacesTheCamera) {
     EXPECT_EQ(Count({center - 100.0f, center + 100.0f}, RED), 80 * 80);
 }
 
+// Over the screen's canvas, a plain sign and one among the overlays, a canvas on top, and a canvas held in a faded
+// group: each strip of the screen shows which of them is drawn over which.
+TEST_F(DrawingTest, CanvasesAreDrawnInTheirOwnOrderWhereverTheyStand) {
+    backdrop.GetComponent<Image>().SetColor(WHITE);
+    const Camera& camera = SceneObject::Create("Camera").AddComponent<Camera>();
+    camera.GetTransform().SetPose({0, 20, -20}, FromEuler({50, 0, 0}));
+    const auto addSign = [](Canvas::Authored authored, const Vector3& at, Color color) {
+        RectTransform& sign = AddCanvas(authored);
+        sign.GetTransform().SetPosition(at);
+        sign.GetTransform().SetLocalScale(0.01f);
+        sign.AddChild("Face", Placement::Centered({200, 200})).Object().AddComponent<Image>({.color = color});
+    };
+    addSign({.space = CanvasSpace::World}, {-4, 1, 3}, RED);
+    addSign({.space = CanvasSpace::World, .sortOrder = 1, .isAmongOverlays = true}, {4, 1, 3}, RED);
+    const Vector2 plain{camera.WorldToScreen({-4, 1, 3})};
+    const Vector2 among{camera.WorldToScreen({4, 1, 3})};
+    // Over the top half of each sign.
+    AddImage(AddCanvas({.sortOrder = 2}), {{0, among.y + 10}, {1080, among.y + 200}}, {.color = BLUE});
+    RectTransform& faded = AddBox(AddCanvas({.sortOrder = 3}), {{0, 0}, {1080, 1920}});
+    faded.Object().AddComponent<CanvasGroup>({.alpha = 0});
+    RectTransform& inner = faded.AddChild("Inner");
+    inner.Object().AddComponent<Canvas>({.sortOrder = 4});
+    AddImage(inner, {{0, 0}, {1080, 1920}}, {.color = BLACK});
+    Draw();
+
+    EXPECT_TRUE(Shows(plain - Vector2{0, 50}, WHITE)) << "a sign in the world is under the screen's canvas";
+    EXPECT_TRUE(Shows(among - Vector2{0, 50}, RED)) << "one among the overlays is over it";
+    EXPECT_TRUE(Shows(among + Vector2{0, 50}, BLUE)) << "and under an overlay higher in the order";
+    EXPECT_TRUE(Shows({540, 20}, WHITE)) << "a canvas held in a faded group fades with it";
+}
+
 TEST_F(DrawingTest, MorePicturesThanTheAtlasHoldsAreAllDrawnRight) {
     for (int i = 0; i < 16; ++i) {
         const Vector2 corner{0, i * 40};

@@ -97,6 +97,45 @@ TEST_F(PointerTest, WhatCoversAnElementDecidesWhetherItIsReached) {
     EXPECT_EQ(listener.Take(), "duc");
 }
 
+// A canvas held in another's tree is reached in its own place among the canvases, and under the groups above it.
+TEST_F(PointerTest, ACanvasWithinAnotherIsReachedInItsOwnOrderAndThroughItsParents) {
+    const struct {
+        const char* setting;
+        int sortOrder;
+        std::function<void(SceneObject& holder)> prepare;
+        bool letsThrough;
+    } cases[] = {
+        {"above the listener", 1, [](SceneObject&) {}, false},
+        {"below the listener", -1, [](SceneObject&) {}, true},
+        {"under a group that lets touches through", 1,
+         [](SceneObject& o) { o.AddComponent<CanvasGroup>({.blocksRaycasts = false}); }, true},
+        {"under a group that isn't interactable", 1,
+         [](SceneObject& o) { o.AddComponent<CanvasGroup>({.isInteractable = false}); }, false},
+        {"in a disabled canvas", 1, [](SceneObject& o) { o.GetComponent<Canvas>().SetEnabled(false); }, true},
+    };
+    for (const auto& [setting, sortOrder, prepare, letsThrough] : cases) {
+        // The holder is drawn and reached below the listener, so only what it holds can cover the listener.
+        RectTransform& holder = AddCanvas({.sortOrder = -2});
+        RectTransform& inner = holder.AddChild("Inner");
+        inner.Object().AddComponent<Canvas>({.sortOrder = sortOrder});
+        prepare(holder.Object());
+        AddPanel(inner, box);
+        Tap(inside);
+        EXPECT_EQ(listener.Take(), letsThrough ? "duc" : "") << setting;
+        holder.Object().Destroy();
+        Step();
+    }
+}
+
+// A label in the world that is drawn among the overlays neither takes touches nor stops them.
+TEST_F(PointerTest, ACanvasInTheWorldAmongTheOverlaysLetsTouchesThrough) {
+    RectTransform& sign = AddCanvas({.space = CanvasSpace::World, .sortOrder = 1, .isAmongOverlays = true});
+    AddPanel(sign, box);
+    EXPECT_EQ(Canvas::All().back(), &sign.Object().GetComponent<Canvas>());
+    Tap(inside);
+    EXPECT_EQ(listener.Take(), "duc");
+}
+
 TEST_F(PointerTest, ATapPassesOnlyInsideTheTargetCutOut) {
     SceneObject& overlay = AddPanel(screen, {{0, 0}, {1080, 1920}});
     auto& mask = overlay.AddComponent<InverseMask>();

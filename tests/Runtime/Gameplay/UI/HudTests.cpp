@@ -12,6 +12,7 @@
 #include "Engine/UI/Dropdown.h"
 #include "Engine/UI/Text.h"
 #include "Runtime/Data/Configs/PopupTextConfig.h"
+#include "Runtime/Gameplay/Fortifications/IFence.h"
 #include "Runtime/Gameplay/GameStartup.h"
 #include "Runtime/Gameplay/Resources/IStatsService.h"
 #include "Runtime/Gameplay/Resources/LootCoin.h"
@@ -236,17 +237,23 @@ TEST_F(HudTest, PopupsLieUnderThePanelsAndTheFlyingCoinsOverThem) {
     Get<IRewardManager>().AddCoinWithFlyAnimation(5, OPEN_GROUND, true);
     Step();
 
-    // The screen's layers are drawn in order, each over those before it.
-    const Transform& screen = Get<IGameplayScreen>().WindowsRoot().Parent()->Object().GetTransform();
-    const auto layerOf = [&](const Transform& part) {
-        const Transform* layer = &part;
-        while (layer->Parent() != &screen)
-            layer = layer->Parent();
-        return layer->SiblingIndex();
+    // Canvas by canvas, and in each in the order of its tree, each part is drawn over those before it.
+    const auto layerOf = [](const Transform& part) {
+        std::vector<int> path;
+        const Transform* node = &part;
+        for (; !node->AsRect() || !node->AsRect()->roles.canvas; node = node->Parent())
+            path.insert(path.begin(), node->SiblingIndex());
+        const std::span<Canvas* const> canvases = Canvas::All();
+        path.insert(path.begin(),
+                    static_cast<int>(std::ranges::find(canvases, node->AsRect()->roles.canvas) - canvases.begin()));
+        return path;
     };
-    const int panels = screen.Object().GetChild("Panels").GetTransform().SiblingIndex();
-    const int windows = layerOf(Get<IGameplayScreen>().WindowsRoot());
-    const int coins = layerOf(Find<CurrencyItemUI>().GetTransform());
+    const Transform& screen = Get<IGameplayScreen>().WindowsRoot().Parent()->Object().GetTransform();
+    const auto panels = layerOf(screen.Object().GetChild("Panels").GetTransform());
+    const auto windows = layerOf(Get<IGameplayScreen>().WindowsRoot());
+    const auto coins = layerOf(Find<CurrencyItemUI>().GetTransform());
+    const auto fenceBar =
+        layerOf(dynamic_cast<Component&>(GetInLocation<IFence>()).Object().GetChild("HpBar").GetTransform());
     const auto& layers = Get<ITutorGameplayScreen>();
 
     ASSERT_EQ(FindAll<PopupText>().size(), 3U); // With the reward's sum.
@@ -257,7 +264,9 @@ TEST_F(HudTest, PopupsLieUnderThePanelsAndTheFlyingCoinsOverThem) {
         EXPECT_LT(layerOf(popup->GetTransform()), panels) << text << " would hide a number of the HUD";
         EXPECT_LT(layerOf(popup->GetTransform()), layerOf(layers.WidgetLayer_3())) << text << " over a zone's price";
         EXPECT_GT(layerOf(popup->GetTransform()), layerOf(layers.WidgetLayer_2())) << text << " under a badge";
+        EXPECT_LT(layerOf(popup->GetTransform()), fenceBar) << text << " over the fence's number";
     }
+    EXPECT_LT(fenceBar, panels) << "the fence's number over the HUD";
     EXPECT_GT(coins, panels) << "they fly to the counter";
     EXPECT_LT(coins, windows);
 }
