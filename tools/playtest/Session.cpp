@@ -34,12 +34,17 @@ void Session::Draw() {
     _window->Present();
 }
 
-void Session::SaveScreenshot(const std::filesystem::path& file) {
+Bitmap Session::Capture() {
     Draw();
     _renderer->Draw();
+    return _window->Capture();
+}
+
+void Session::SaveScreenshot(const std::filesystem::path& file) {
+    const Bitmap picture = Capture();
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path());
-    _window->SaveScreenshot(file);
+    picture.SavePng(file);
 }
 
 void Session::SetFocus(bool hasFocus) {

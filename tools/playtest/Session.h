@@ -9,6 +9,7 @@ namespace fenceline {
 
 class Renderer;
 class Window;
+struct Bitmap;
 
 /// One run of the real game on a fixed step, with no window and two fingers.
 class Session {
@@ -25,6 +26,8 @@ public:
     void Step();
     /// Draws offscreen. The drawing context is made when it is first needed.
     void Draw();
+    /// What `Draw` shows.
+    Bitmap Capture();
     void SaveScreenshot(const std::filesystem::path& file);
     void SetFocus(bool hasFocus);
 

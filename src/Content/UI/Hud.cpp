@@ -141,7 +141,8 @@ void AddGameplayScreen(RectTransform& canvas) {
 LootCoin& LootCoinTemplate(SceneObject& root) {
     root.SetName("LootCoin");
     root.SetLayer(Layer::Interactable);
-    root.AddComponent<ModelRenderer>("items/coin");
+    // Over whoever walks past it, so that it reads as a coin even with a zombie standing on it.
+    root.AddComponent<ModelRenderer>({.model = &Assets::Get<Model>("items/coin"), .isOnTop = true});
     // Twice as wide as the coin looks, to suit a thumb.
     root.AddComponent<SphereCollider>({.center = {0, 0.4f, 0}, .radius = 1, .isTrigger = true});
     return root.AddComponent<LootCoin>({});
