@@ -46,6 +46,8 @@ using namespace Kit;
 
 namespace {
 
+constexpr float POPUP_LETTERS = 44; ///< Their size, in canvas units.
+
 StatsViewController& AddCoinCounter(RectTransform& panels) {
     RectTransform& plate = Panel(panels, HudLayout::COINS, Face::PLATE).GetRect();
     plate.Object().SetName("CoinCounter");
@@ -113,9 +115,11 @@ void AddGameplayScreen(RectTransform& canvas) {
         Scaled(RectTransform::Of(layer->Object()), HudLayout::SMALLEST_WIDGET_SCALE);
     // What rises over the field lies under the panels, so it never hides a number of the HUD; where the field stands
     // on the screen keeps it in sight.
-    screen.AddChild("Popups").Object().AddComponent<PopupManager>();
+    SceneObject& popups = screen.AddChild("Popups").Object();
 
     RectTransform& panels = Scaled(screen.AddChild("Panels"));
+    // The foot of the letters then stands just over the panel: a claimed quest's sum rises from its card, clear of it.
+    popups.AddComponent<PopupManager>({.panels = &panels.GetTransform(), .clearance = POPUP_LETTERS});
     RectTransform& topRow = panels.AddChild("TopRow");
     topRow.Object().AddComponent<SafeAreaTopResizer>({.rootCanvas = &panels.GetTransform()});
     parts.battleFieldStateView = &AddBattlePanel(topRow);
@@ -156,7 +160,8 @@ CurrencyItemUI& FlyingCoinTemplate(SceneObject& root) {
 /// Small enough that a defender's "No ammo" near a side of the screen, which starts at its head and moves right only,
 /// keeps on the screen.
 PopupText& PopupTemplate(SceneObject& root) {
-    Text& content = Label(Root(root, "Popup", At(0, 0, 900, 100)), "", Placement::Fill(), Style::BOLD.Sized(44));
+    Text& content =
+        Label(Root(root, "Popup", At(0, 0, 900, 100)), "", Placement::Fill(), Style::BOLD.Sized(POPUP_LETTERS));
     return root.AddComponent<PopupText>({.config = &Assets::Get<PopupTextConfig>("popup_text"), .content = &content});
 }
 
