@@ -32,7 +32,7 @@ void ArrivalFraming::OnLateFrame() {
         Find();
         _framesLeft = WATCHED_FRAMES;
         _nudgesLeft = NUDGES;
-        _lastCamera = Camera::Main().GetTransform().Position();
+        _lastCamera.reset(); // Whether it moves is seen from the next frame on.
     }
     _wasShown = isShown;
     if (!isShown || _framesLeft <= 0)
@@ -41,7 +41,8 @@ void ArrivalFraming::OnLateFrame() {
 
     // Only once the camera has caught up with its target does the picture show where the box will stay.
     const Vector3 camera = Camera::Main().GetTransform().Position();
-    if (glm::distance(std::exchange(_lastCamera, camera), camera) > SETTLED)
+    const std::optional<Vector3> last = std::exchange(_lastCamera, camera);
+    if (!last || glm::distance(*last, camera) > SETTLED)
         return;
     if (Resolve())
         _framesLeft = 0;

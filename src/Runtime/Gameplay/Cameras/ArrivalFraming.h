@@ -40,7 +40,7 @@ private:
     bool _wasShown = false;
     int _framesLeft = 0; ///< Of watching the box since it came down.
     int _nudgesLeft = 0; ///< The panels that follow the world move with the view, so a second look may be due.
-    Vector3 _lastCamera{0};
+    std::optional<Vector3> _lastCamera;
 };
 
 } // namespace fenceline
