@@ -46,6 +46,8 @@ using namespace Kit;
 
 namespace {
 
+constexpr float POPUP_LETTERS = 44; ///< Their size, in canvas units.
+
 StatsViewController& AddCoinCounter(RectTransform& panels) {
     RectTransform& plate = Panel(panels, HudLayout::COINS, Face::PLATE).GetRect();
     plate.Object().SetName("CoinCounter");
@@ -119,9 +121,11 @@ void AddGameplayScreen(RectTransform& canvas) {
             &Scaled(field.AddChild(fmt::format("WidgetLayer_{}", i)), HudLayout::SMALLEST_WIDGET_SCALE).GetTransform();
     // What rises over the field lies under the panels, so it never hides a number of the HUD; where the field stands
     // on the screen keeps it in sight.
-    field.AddChild("Popups").Object().AddComponent<PopupManager>();
+    SceneObject& popups = field.AddChild("Popups").Object();
 
     RectTransform& panels = Scaled(screen.AddChild("Panels"));
+    // The foot of the letters then stands just over the panel: a claimed quest's sum rises from its card, clear of it.
+    popups.AddComponent<PopupManager>({.panels = &panels.GetTransform(), .clearance = POPUP_LETTERS});
     RectTransform& topRow = panels.AddChild("TopRow");
     topRow.Object().AddComponent<SafeAreaTopResizer>({.rootCanvas = &panels.GetTransform()});
     parts.battleFieldStateView = &AddBattlePanel(topRow);
@@ -147,7 +151,8 @@ void AddGameplayScreen(RectTransform& canvas) {
 LootCoin& LootCoinTemplate(SceneObject& root) {
     root.SetName("LootCoin");
     root.SetLayer(Layer::Interactable);
-    root.AddComponent<ModelRenderer>("items/coin");
+    // Over whoever walks past it, so that it reads as a coin even with a zombie standing on it.
+    root.AddComponent<ModelRenderer>({.model = &Assets::Get<Model>("items/coin"), .isOnTop = true});
     // Twice as wide as the coin looks, to suit a thumb.
     root.AddComponent<SphereCollider>({.center = {0, 0.4f, 0}, .radius = 1, .isTrigger = true});
     return root.AddComponent<LootCoin>({});
@@ -161,7 +166,8 @@ CurrencyItemUI& FlyingCoinTemplate(SceneObject& root) {
 /// Small enough that a defender's "No ammo" near a side of the screen, which starts at its head and moves right only,
 /// keeps on the screen.
 PopupText& PopupTemplate(SceneObject& root) {
-    Text& content = Label(Root(root, "Popup", At(0, 0, 900, 100)), "", Placement::Fill(), Style::BOLD.Sized(44));
+    Text& content =
+        Label(Root(root, "Popup", At(0, 0, 900, 100)), "", Placement::Fill(), Style::BOLD.Sized(POPUP_LETTERS));
     return root.AddComponent<PopupText>({.config = &Assets::Get<PopupTextConfig>("popup_text"), .content = &content});
 }
 

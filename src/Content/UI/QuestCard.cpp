@@ -12,11 +12,7 @@ using namespace Kit;
 QuestViewController& AddQuestCard(RectTransform& panels) {
     RectTransform& place = panels.AddChild("Quest", HudLayout::QUEST);
     RectTransform& container = place.AddChild("Container", Placement::Centered(place.Size()));
-    // Over the card's top edge by half a popup's letters, so that the sum rises from the card without covering it,
-    // wherever the tutorial takes the card.
-    const Transform& rewardPoint = container.AddChild("RewardPoint", At(Anchor::TOP, 0, 44, 0, 0)).GetTransform();
-    return place.Object().AddComponent<QuestViewController>(
-        {.container = &container.GetTransform(), .rewardPoint = &rewardPoint});
+    return place.Object().AddComponent<QuestViewController>({.container = &container.GetTransform()});
 }
 
 QuestViewItem& QuestCardTemplate(SceneObject& root) {

@@ -15,6 +15,7 @@
 #include "Runtime/Gameplay/Store/Zones/ResourceUIView.h"
 #include "Runtime/Gameplay/UI/Elements/UIProgressBar.h"
 #include "Runtime/Gameplay/UI/Elements/UIRadialProgressBar.h"
+#include "Runtime/Gameplay/UI/Util/UnderTopRow.h"
 
 namespace fenceline {
 
@@ -54,18 +55,22 @@ Transform& AddRecipeRow(RectTransform& panel, const Placement& placement) {
 }
 
 /// The two panels that zones and mines share. They are kept low, so that they seldom have to come down under the HUD.
+/// A zone near the top of the screen has them come down over it, rather than over the coins and the wave: left where
+/// they are, their top would sit under the HUD's top row, which takes the taps meant for the buttons there and hides
+/// the title and the price.
 UpgradeWidgetBase::Authored AddPanels(RectTransform& widget, float buyDetailsHeight) {
     RectTransform& group = widget.AddChild("Panels", At(0, 116, 0, 0));
+    RectTransform& lowered = group.AddChild("UnderTopRow", At(0, 0, 0, 0));
+    lowered.Object().AddComponent<UnderTopRow>({.topClearance = HudLayout::TOP_ROW_DEPTH});
 
-    RectTransform& upgrade = AddPanel(group, 420);
+    RectTransform& upgrade = AddPanel(lowered, 420);
     const Priced levelUp = AddBuyButton(upgrade, true);
-    RectTransform& buy = AddPanel(group, 250 + buyDetailsHeight);
+    RectTransform& buy = AddPanel(lowered, 250 + buyDetailsHeight);
     const Priced open = AddBuyButton(buy, false);
 
     UIProgressBar& bar = ProgressBar(upgrade, Row(122, 48, -86, 316), Theme::GOLD);
     const TextStyle title = Style::TITLE.Sized(54);
     return {.bigWindowsRoot = &group,
-            .topClearance = HudLayout::TOP_ROW_DEPTH,
             .upgradeContainer = &upgrade,
             .buyUpgradeButton = &levelUp.button,
             .level = &bar.Object().GetInChildren<Text>(),

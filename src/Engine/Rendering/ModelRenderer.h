@@ -26,6 +26,9 @@ public:
         Color tint = WHITE; ///< Multiplies every colour. An alpha below 1 makes the model see-through.
         bool isLit = true;
         bool castsShadow = true;
+        /// Over every other model, whatever stands in front of it: for something small that must never be lost
+        /// behind those who walk past. Drawn opaque.
+        bool isOnTop = false;
     };
 
     explicit ModelRenderer(Authored authored);
@@ -44,6 +47,7 @@ public:
     void SetEmission(Color emission) { _emission = emission; }
     bool IsLit() const { return _authored.isLit; }
     bool CastsShadow() const { return _authored.castsShadow; }
+    bool IsOnTop() const { return _authored.isOnTop; }
     void SetCastsShadow(bool castsShadow) { _authored.castsShadow = castsShadow; }
 
     /// How far the model is towards its blend shape, from 0 to 100.

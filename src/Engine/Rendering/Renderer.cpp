@@ -78,7 +78,8 @@ ModelInstance InstanceOf(const ModelRenderer& renderer) {
             .tint = renderer.Tint(),
             .emission = renderer.Emission(),
             .blend = renderer.BlendShapeWeight() / 100,
-            .isLit = renderer.IsLit()};
+            .isLit = renderer.IsLit(),
+            .isOnTop = renderer.IsOnTop()};
 }
 
 /// The open ground is only the colour that the picture is cleared to, and hides nothing. This is a patch of it, for
@@ -212,6 +213,13 @@ private:
         _colored.Draw(_models.glass, scale);
         _particles.Sheet().Bind();
         _textured.Draw(_particles.air, scale);
+
+        if (!_models.onTop.indices.Items().empty()) {
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            _colored.Draw(_models.onTop, scale);
+        }
 
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);

@@ -109,6 +109,7 @@ void ModelBatcher::Begin(const Viewpoint& view, const Lighting::Authored& light)
     solid.Clear();
     ground.Clear();
     glass.Clear();
+    onTop.Clear();
 }
 
 void ModelBatcher::Add(const ModelInstance& instance) {
@@ -144,7 +145,10 @@ void ModelBatcher::Add(const ModelInstance& instance) {
         }
 
         const bool isSolid = piece.pass == Mesh::Pass::Solid && color.a >= 1;
-        TriangleBatch<ColorVertex>& batch = isSolid ? solid : piece.pass == Mesh::Pass::Ground ? ground : glass;
+        TriangleBatch<ColorVertex>& batch = instance.isOnTop                   ? onTop
+                                            : isSolid                          ? solid
+                                            : piece.pass == Mesh::Pass::Ground ? ground
+                                                                               : glass;
         const std::uint32_t first = batch.vertices.Size();
         _isAboveGround.resize(std::max(_isAboveGround.size(), piece.vertices.size()));
         AddVertices(batch.vertices, piece, frame, shading, instance.blend, _isAboveGround.data());

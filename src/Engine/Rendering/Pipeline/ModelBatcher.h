@@ -20,6 +20,7 @@ struct ModelInstance {
     Color emission = BLACK;
     float blend = 0; ///< From 0 to 1.
     bool isLit = true;
+    bool isOnTop = false; ///< Goes to the batch that is drawn over the others.
 
     bool Shows(int joint) const { return (visibleJoints >> joint & 1) != 0; }
     Matrix4 JointToWorld(int joint) const;
@@ -35,6 +36,7 @@ public:
     TriangleBatch<ColorVertex> solid;
     TriangleBatch<ColorVertex> ground; ///< Flat shapes, in the order they were added.
     TriangleBatch<ColorVertex> glass;
+    TriangleBatch<ColorVertex> onTop; ///< Over all of the rest, with a depth of its own.
 
 private:
     Matrix4 _toClip{1};

@@ -10,7 +10,6 @@
 #include "Runtime/Gameplay/UI/Elements/UIProgressBar.h"
 #include "Runtime/Gameplay/UI/HUD/IHUDManager.h"
 #include "Runtime/Gameplay/UI/Util/ITapOutsideUIService.h"
-#include "Runtime/Gameplay/UI/Util/SafeAreaTopResizer.h"
 #include "Runtime/Gameplay/UpgradeSystem/IUpgradeZoneViewModel.h"
 #include "Runtime/Gameplay/VFX/IVfxSpawner.h"
 #include "Runtime/Services/Audio/AudioManager.h"
@@ -26,7 +25,6 @@ constexpr float FOLDED_SCALE = 0.01f;
 
 void UpgradeWidgetBase::OnCreate() {
     BaseWidget::OnCreate();
-    _groupHeight = _panels.bigWindowsRoot->AnchoredPosition().y;
     SetEnableUpgradeContainer(false);
     _panels.buyZoneContainer->Object().SetActive(false);
     _panels.buyZoneButton->PressButtonEvent.Subscribe(this, &UpgradeWidgetBase::OnPressBuyZone);
@@ -36,7 +34,6 @@ void UpgradeWidgetBase::OnCreate() {
 void UpgradeWidgetBase::PreInit(IObjectResolver& resolver) {
     _resolver = &resolver;
     _rootCanvas = &resolver.Resolve<IHUDManager>().RootCanvas();
-    _topRow = &_rootCanvas->Object().GetInChildren<SafeAreaTopResizer>(Search::IncludeInactive).GetRect();
     resolver.Resolve<ITapOutsideUIService>().OnTapOutsideEvent.Subscribe(this,
                                                                          &UpgradeWidgetBase::OnPressOutsideUIElement);
 }
@@ -121,17 +118,8 @@ void UpgradeWidgetBase::CalculatePositionByScreenWidth() {
     const float reach = std::abs(x) + _panels.upgradeContainer->Size().x / 2;
     const bool isClipped = canvasScale * reach > safeArea.Size().x / 2;
     const float overhang = isClipped ? reach - _rootCanvas->GetRect().Size().x / 2 : 0;
-
-    // A zone near the top of the screen has its panels come down over it, rather than over the coins and the wave:
-    // left where they are, their top would sit under the HUD's top row, which takes the taps meant for the buttons
-    // there and hides the title and the price.
-    const float unit = GetTransform().Scale().y; // Pixels to one of the widget's units.
-    const float tallest = std::max(_panels.upgradeContainer->Size().y, _panels.buyZoneContainer->Size().y);
-    const float top = GetTransform().Position().y + unit * (_groupHeight + tallest);
-    const float ceiling = _topRow->WorldRect().max.y - _topRow->GetTransform().Scale().y * _panels.topClearance;
-    const float drop = std::max(top - ceiling, 0.0f) / unit;
-
-    _panels.bigWindowsRoot->SetAnchoredPosition({x >= 0 ? -overhang : overhang, _groupHeight - drop});
+    _panels.bigWindowsRoot->SetAnchoredPosition(
+        {x >= 0 ? -overhang : overhang, _panels.bigWindowsRoot->AnchoredPosition().y});
 }
 
 void UpgradeWidgetBase::SetLastSiblingIndex() { GetTransform().SetSiblingIndex(std::numeric_limits<int>::max()); }

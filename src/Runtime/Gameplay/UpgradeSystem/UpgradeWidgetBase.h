@@ -18,7 +18,6 @@ class UpgradeWidgetBase : public BaseWidget {
 public:
     struct Authored {
         RectTransform* bigWindowsRoot = nullptr; ///< Holds both panels, and shifts to keep them on the screen.
-        float topClearance = 0; ///< In the HUD's units, under the top of its top row, which the panels leave to it.
 
         RectTransform* upgradeContainer = nullptr;
         UIButton* buyUpgradeButton = nullptr;
@@ -58,7 +57,7 @@ protected:
     void OnHide();
     void SetEnableUpgradeContainer(bool isActive);
     void SetEnableBuyZoneContainer(bool isActive);
-    /// Sideways to keep the panels on the screen, and down to keep them off the HUD's top row.
+    /// Sideways to keep the panels on the screen.
     void CalculatePositionByScreenWidth();
     /// Above the other widgets of its layer.
     void SetLastSiblingIndex();
@@ -73,9 +72,7 @@ private:
     IUpgradeZoneViewModel* _zone = nullptr;
     IObjectResolver* _resolver = nullptr;
     Canvas* _rootCanvas = nullptr;
-    const RectTransform* _topRow = nullptr; ///< The HUD's row that keeps below the notch, and the panels below it.
     Tween _sec;
-    float _groupHeight = 0; ///< The panel group's authored height above the widget.
     bool _isActive = false; ///< The upgrade panel counts as shown; it may still be shrinking away when it doesn't.
 };
 

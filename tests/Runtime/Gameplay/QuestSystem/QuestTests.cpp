@@ -2,10 +2,12 @@
 #include "Engine/UI/Text.h"
 #include "Runtime/Gameplay/ProductionSystem/ResourceSource/ResourceSourceBase.h"
 #include "Runtime/Gameplay/QuestSystem/IQuestManager.h"
+#include "Runtime/Gameplay/QuestSystem/View/QuestViewController.h"
 #include "Runtime/Gameplay/QuestSystem/View/QuestViewItem.h"
 #include "Runtime/Gameplay/QuestSystem/Workers/QuestWorkerBase.h"
 #include "Runtime/Gameplay/Resources/IStatsService.h"
 #include "Runtime/Gameplay/UI/Popup/PopupText.h"
+#include "Runtime/Gameplay/UI/Reward/CurrencyItemUI.h"
 #include "Runtime/Services/SaveLoad/ISaveLoadService.h"
 #include "Runtime/Services/SaveLoad/Repository/IRepository.h"
 #include "Support/GameTest.h"
@@ -57,8 +59,9 @@ TEST_P(QuestKindTest, CountsCompletesSurvivesARestartAndPays) {
     EXPECT_TRUE(FindAll<QuestViewItem>().empty());
 }
 
-// The card's point is a point of the screen, so its sum is shown there, not projected from the world.
-TEST_F(QuestTest, AClaimedRewardsSumRisesFromItsCardWithoutCoveringIt) {
+// The card's point is a point of the screen, so its sum is shown there, not projected from the world. The coin flies
+// from the card's own point, and the sum, drawn under the HUD's panels, rises from over the card.
+TEST_F(QuestTest, AClaimedRewardsCoinFliesFromItsCardAndItsSumRisesWithoutCoveringIt) {
     SetQuests({R"({"KillEnemyQuest": {"Value": 3}})"});
     KeepThePeace();
     GameStateData save = SaveAtLocation(0);
@@ -68,6 +71,11 @@ TEST_F(QuestTest, AClaimedRewardsSumRisesFromItsCardWithoutCoveringIt) {
     ASSERT_TRUE(Quests().IsHasCompletedQuest());
     const Rect card = RectTransform::Of(Find<QuestViewItem>().Object()).WorldRect();
     Tap(Find<QuestViewItem>());
+
+    const Vector3 point = Find<QuestViewController>().QuestViewItemContainer().Position();
+    const Vector3 coin = Find<CurrencyItemUI>().GetTransform().Position();
+    EXPECT_LT(glm::distance(Vector2{coin}, Vector2{point}), 30)
+        << "the coin starts at " << coin.x << ", " << coin.y << ", not at the card's " << point.x << ", " << point.y;
 
     const PopupText& sum = Find<PopupText>();
     ASSERT_EQ(sum.Object().GetInChildren<Text>().GetText(), "+" + std::to_string(REWARD));

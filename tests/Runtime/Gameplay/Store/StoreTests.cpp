@@ -186,7 +186,8 @@ TEST_F(StoreTest, OneMenuIsOpenAtATimeAndASecondTapClosesIt) {
     EXPECT_FALSE(PanelsOf<ResourceSourceWidget>(Mine(0)).IsUpgradePanelShown());
 }
 
-// The camera brings each plot close to the top of the screen before it is tapped.
+// The camera brings each plot close to the top of the screen before it is tapped. The group of panels shifts only
+// sideways, as it keeps them on the screen: what brings them down is laid out within it.
 TEST_F(StoreTest, APanelNearTheTopComesDownUnderTheHudAndStaysOnTheScreen) {
     OwnEverything();
     StartSaved();
@@ -195,9 +196,12 @@ TEST_F(StoreTest, APanelNearTheTopComesDownUnderTheHudAndStaysOnTheScreen) {
         const Vector3 point = plot.GetTransform().Position() + UP * 0.5f;
         for (float back = 0; ScreenPointOf(point).y < 0.85f * Screen::Get().Size().y && back < 40; back += 0.25f)
             LookAt({0, 0, point.z - back});
+        const RectTransform& group = RectTransform::Of(panels.Object().GetChild("Panels"));
+        const float height = group.AnchoredPosition().y;
         Tap(ScreenPointOf(point));
         Play(0.3f);
         EXPECT_TRUE(panels.IsUpgradePanelShown());
+        EXPECT_EQ(group.AnchoredPosition().y, height);
         return RectTransform::Of(panels.Object().GetChild("Panel")).WorldRect();
     };
     for (const Rect& panel : {panelOf(Zone(0), PanelsOf<BigProductZoneWidget>(Zone(0))),

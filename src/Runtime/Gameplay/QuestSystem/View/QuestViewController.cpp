@@ -54,7 +54,7 @@ void QuestViewController::OnCompletedQuest() {
 }
 
 void QuestViewController::OnPress(QuestViewItem& card) const {
-    if (_model->TryTakeReward(_rewardPoint.Position()))
+    if (_model->TryTakeReward(_container.Position()))
         card.BlockPress(true);
 }
 

@@ -13,12 +13,9 @@ class QuestViewController final : public Component {
 public:
     struct Authored {
         Transform* container = nullptr;
-        /// Where the sum of a claimed reward rises from, clear of the card's own text. The container's middle if none.
-        const Transform* rewardPoint = nullptr;
     };
 
-    explicit QuestViewController(Authored authored)
-        : _container(*authored.container), _rewardPoint(authored.rewardPoint ? *authored.rewardPoint : _container) {}
+    explicit QuestViewController(Authored authored) : _container(*authored.container) {}
 
     void Init(IObjectResolver& resolver) { _resolver = &resolver; }
     void Bind(IQuestManagerViewModel& model);
@@ -39,7 +36,6 @@ private:
     void OnPress(QuestViewItem& card) const;
 
     Transform& _container;
-    const Transform& _rewardPoint;
     IObjectResolver* _resolver = nullptr;
     IQuestManagerViewModel* _model = nullptr;
     QuestViewItem* _currentItem = nullptr;
