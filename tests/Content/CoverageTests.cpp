@@ -119,6 +119,15 @@ std::vector<Seen> HudPanels(const IGameplayScreen& screen, bool withHealthBars =
     return panels;
 }
 
+/// With the skill column, which stands on a layer of its own under the world's widgets: for what must keep clear of
+/// it too, such as popups.
+std::vector<Seen> HudPanelsAndSkills(const IGameplayScreen& screen) {
+    std::vector<Seen> panels = HudPanels(screen, true);
+    for (const Rect& rect : DrawnRects(screen.WindowsRoot().Parent()->Object().GetChild("SkillLayer"), true))
+        panels.push_back({"Skills", rect});
+    return panels;
+}
+
 const SceneObject& FenceBarHolder(const IFence& fence) {
     return dynamic_cast<const Component&>(fence).Object().GetChild("HpBar");
 }
@@ -269,21 +278,19 @@ TEST_P(Coverage, TheSkillsAreInSightAtTheFirstViewOfEveryLocation) {
         Play(2);
         const FieldEdgeAnchor& column = Find<FieldEdgeAnchor>();
         const RectTransform& rect = RectTransform::Of(column.Object());
-        EXPECT_GT(column.Object().GetComponent<CanvasGroup>().Alpha(), 0) << "location " << location;
+        EXPECT_FALSE(DrawnRects(column.Object()).empty()) << "location " << location;
         EXPECT_LE(rect.WorldRect().max.y, Screen::Get().SafeArea().max.y) << "location " << location;
     }
 }
 
 // The HUD against what the first view of a location shows: the fence's defenders and the zones to buy first.
 
-/// The band between the top and bottom rows, as drawn, the skill column aside.
+/// The band between the top and bottom rows, as drawn.
 Rect BetweenTheRows(const std::vector<Seen>& panels) {
     const Vector2 screen = Screen::Get().Size();
     Rect between{{0, 0}, screen};
     for (const Seen& panel : panels)
-        if (panel.name == "Skills")
-            continue;
-        else if (panel.rect.Center().y > screen.y / 2)
+        if (panel.rect.Center().y > screen.y / 2)
             between.max.y = std::min(between.max.y, panel.rect.min.y);
         else
             between.min.y = std::max(between.min.y, panel.rect.max.y);
@@ -333,7 +340,7 @@ TEST_P(Coverage, TheTitleCardLeavesTheSkillsInSight) {
         StartAt(location);
         const SceneObject& screen = Get<IGameplayScreen>().WindowsRoot().Parent()->Object();
         const SceneObject& card = screen.GetChild("TitleCard").GetChild("Card");
-        const std::vector<Rect> skills = DrawnRects(screen.GetChild("Panels").GetChild("Skills"));
+        const std::vector<Rect> skills = DrawnRects(screen.GetChild("SkillLayer").GetChild("Skills"));
         ASSERT_FALSE(skills.empty());
         for (const Image* part : card.FindAllInChildren<Image>()) // Faded out by now, but in its place.
             for (const Rect& skill : skills)
@@ -421,7 +428,7 @@ protected:
         }
     }
 
-    std::vector<Seen> Hud() const { return HudPanels(Get<IGameplayScreen>(), true); }
+    std::vector<Seen> Hud() const { return HudPanelsAndSkills(Get<IGameplayScreen>()); }
 
     /// A coin springs 200 units from where it was earned, at most 45 degrees from straight down, and all but stops
     /// there before it turns to the counter: wherever that is, it leaves the fence's number clear.
@@ -593,7 +600,7 @@ private:
     /// Those in sight that have not yet faded: how many. Which of them rose from something at the screen's edge is
     /// not known here.
     int CheckPopups() const {
-        const std::vector<Seen> hud = HudPanels(Get<IGameplayScreen>(), true);
+        const std::vector<Seen> hud = HudPanelsAndSkills(Get<IGameplayScreen>());
         int seen = 0;
         for (const PopupText* popup : FindAll<PopupText>())
             if (popup->Object().GetInChildren<Text>().Alpha() >= 0.5f) {
@@ -628,7 +635,7 @@ private:
     void CheckTheFenceBar(const char* view) const {
         const std::optional<Seen> bar = FenceBar(GetInLocation<IFence>());
         ASSERT_TRUE(bar) << view;
-        for (const Seen& panel : HudPanels(Get<IGameplayScreen>(), true))
+        for (const Seen& panel : HudPanelsAndSkills(Get<IGameplayScreen>()))
             EXPECT_FALSE(Overlap(bar->rect, panel.rect)) << "the fence's bar under " << panel.name << " at " << view;
         for (const Vector3& spot : SpotsBehindTheFence())
             EXPECT_FALSE(Overlap(bar->rect, SurvivorAt(spot)))

@@ -106,6 +106,9 @@ ShowLevelInfoPanel& AddTitleCard(RectTransform& screen) {
 void AddGameplayScreen(RectTransform& canvas) {
     RectTransform& screen = canvas.AddChild("GameplayScreen");
     GameplayScreen::Authored parts;
+    // Under the world's widgets. Over the battle, where the skills are used, nothing comes over them; back over the
+    // yard, where they stay below the top row, a bubble or a lock that passes them stays whole, and takes the finger.
+    parts.skillViewController = &AddSkillColumn(Scaled(screen.AddChild("SkillLayer")));
     for (std::size_t i = 0; i < parts.widgetLayers.size(); ++i)
         parts.widgetLayers[i] = &screen.AddChild(fmt::format("WidgetLayer_{}", i)).GetTransform();
     // The camera shows the world smaller on a short screen, and widgets of the usual size would bury it.
@@ -119,7 +122,6 @@ void AddGameplayScreen(RectTransform& canvas) {
     RectTransform& topRow = panels.AddChild("TopRow");
     topRow.Object().AddComponent<SafeAreaTopResizer>({.rootCanvas = &panels.GetTransform()});
     parts.battleFieldStateView = &AddBattlePanel(topRow);
-    parts.skillViewController = &AddSkillColumn(panels);
     parts.questViewController = &AddQuestCard(panels);
     parts.hudButtonController = &AddHudButtons(panels);
     parts.localBoosterViewController = &panels.Object().AddComponent<LocalBoosterViewController>();

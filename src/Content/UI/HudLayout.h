@@ -35,9 +35,11 @@ inline const Placement SPEED_UP = Placement::At(Anchor::BOTTOM_RIGHT, {180, 156}
 inline const float BOTTOM_ROW_HEIGHT = SHOP.position.y + SHOP.sizeDelta.y + 40;
 /// Of the screen's height, where a window's panel ends. Its close button stands on that edge, with the room above.
 inline constexpr float WINDOW_TOP = 0.85f;
-/// Filled from the bottom up. It hangs behind the fence, which it moves with, so that it never lies over the battlefield;
-/// its height is that of two skills, and the skip button stands over them.
-inline const Placement SKILLS{{1, 0}, {1, 0}, Anchor::BOTTOM_RIGHT, {-14, 0}, {200, 354}};
+/// From the screen's right edge, where the skill column stands, hung behind the fence's defenders, which it moves up and
+/// down with, so that it never lies over the battlefield. Room for the skip button to overshoot as it pops in.
+inline constexpr float SKILLS_MARGIN = 10;
+/// The skill column's foot, when it comes down that far: just clear of the speed-up button's tag, under it.
+inline const float SKILLS_LOWEST = SPEED_UP.position.y + SPEED_UP.sizeDelta.y + 24;
 
 } // namespace HudLayout
 
