@@ -8,6 +8,7 @@
 #include "Runtime/Data/GameConstants.h"
 #include "Runtime/Gameplay/BattleField/BattleFieldNavigationSettings.h"
 #include "Runtime/Gameplay/BattleField/Targeting/IAttackPoint.h"
+#include "Runtime/Gameplay/Cameras/IOverviewCameraTargetMover.h"
 #include "Runtime/Gameplay/Characters/Zombie.h"
 #include "Runtime/Gameplay/Fortifications/IFence.h"
 #include "Runtime/Gameplay/Map/IMapController.h"
@@ -348,6 +349,144 @@ TEST_P(Coverage, TheTitleCardLeavesTheSkillsInSight) {
                     << "location " << location << ": " << part->Object().Name() << " over a skill";
     }
 }
+
+// The skill column and its SKIP against what the player watches over a battle.
+
+/// A battle at its height with the cooldown's SKIP showing, watched from the first view, from the fence and from as
+/// far over the battlefield as the view goes, each at both ends of the sideways pan.
+class SkillColumnClearance : public GameTest, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    SkillColumnClearance() {
+        options.size = GetParam();
+        Configure([](MainConfig& config) {
+            for (MapCollections& location : config.Level.Maps)
+                location.Skill.RestoreCooldown = 1000;
+        });
+    }
+
+    /// A built base halfway through its waves.
+    void StartBuilt(int location) {
+        GameStateData save = SaveAtLocation(location);
+        LocationData& saved = save.Locations[location];
+        saved.Currency = 1'000'000;
+        saved.EnemyWaveIndex = static_cast<int>(LoadMainConfig().Level.Maps[location].BattleField.Waves.size()) / 2;
+        Start(save);
+        saved.StoreData.Zones.assign(
+            FindAll<ProductZone>().size(),
+            {.Level = 3, .IsOpened = true, .TableStatus = {static_cast<int>(CraftProductTable::State::Active)}});
+        saved.ProductionData.Mines.assign(FindAll<ResourceSourceBase>().size(), {.Level = 3, .IsOpened = true});
+        saved.ProductionData.Miner.Miners = 4;
+        Start(save);
+    }
+
+    /// From where the game first puts the view, so call it before looking anywhere.
+    std::vector<Vector3> Views() const {
+        const Camera& camera = Camera::Main();
+        const Vector3 first = *Plane{}.Intersect(camera.ScreenPointToRay(Screen::Get().Size() * 0.5f));
+        const auto& mover = Get<IOverviewCameraTargetMover>();
+        std::vector<Vector3> views;
+        for (const float z : {first.z, FENCE.z, mover.GetNearClampedPosition({0, 0, 100}).z})
+            for (const float side : {-100.0f, 100.0f})
+                views.push_back(mover.GetNearClampedPosition({side, 0, z}));
+        return views;
+    }
+
+    void FireASkill() {
+        LookAt(FENCE);
+        Drag(ScreenPointOf(FindAll<SkillButton>().at(0)->Object()), ScreenPointOf(Vector3{0, 0, 6}), 0.5f);
+        Play(0.5f);
+        ASSERT_FALSE(FindAll<SkipCooldownButton>().empty()) << "no skip button";
+    }
+
+    /// Each skill with its ring, and the skip button.
+    std::vector<Seen> Column() const {
+        std::vector<Seen> parts;
+        for (const SkillButton* button : FindAll<SkillButton>())
+            parts.push_back({"a skill", RectTransform::Of(*button->Object().FindChild("RingTrack")).WorldRect()});
+        for (const SkipCooldownButton* skip : FindAll<SkipCooldownButton>())
+            for (const Rect& rect : DrawnRects(skip->Object()))
+                parts.push_back({"SKIP", rect});
+        return parts;
+    }
+
+    /// Every defender's place, and every widget of the world that stands at its station and lies between the rows.
+    void ExpectClearOfTheColumn() const {
+        const std::vector<Seen> column = Column();
+        for (const IAttackPoint* place : GetInLocation<IMapController>().AttackPoints())
+            for (const Seen& part : column)
+                EXPECT_FALSE(Overlap(part.rect, SurvivorAt(place->MyPosition())))
+                    << part.name << " over the defender at x " << place->MyPosition().x;
+        const Vector2 screen = Screen::Get().Size();
+        const Rect playArea{{0, HudLayout::BOTTOM_ROW_HEIGHT}, {screen.x, screen.y - HudLayout::TOP_ROW_DEPTH}};
+        auto& layers = Get<ITutorGameplayScreen>();
+        for (Transform* layer : {&layers.WidgetLayer_0(), &layers.WidgetLayer_1(), &layers.WidgetLayer_2()})
+            for (const Transform* widget : layer->Children()) {
+                const std::vector<Rect> rects = DrawnRects(widget->Object());
+                if (rects.empty() || IsPassing(widget->Object()))
+                    continue;
+                const Rect drawn = std::accumulate(rects.begin(), rects.end(), rects[0], Union);
+                if (!IsUpWithin(drawn, playArea))
+                    continue;
+                for (const Seen& part : column)
+                    EXPECT_FALSE(Overlap(part.rect, drawn)) << part.name << " over " << widget->Object().Name();
+            }
+    }
+
+    static constexpr Vector3 FENCE{0, 0, 1};
+};
+
+TEST_P(SkillColumnClearance, TheSkillsCoverNoDefenderAndNoStationsWidget) {
+    const int locations = static_cast<int>(LoadMainConfig().Level.LocationCount());
+    for (int location = 0; location < locations; ++location) {
+        SCOPED_TRACE(fmt::format("location {}", location));
+        StartBuilt(location);
+        const std::vector<Vector3> views = Views();
+        ASSERT_TRUE(PlayUntil([&] { return FindAll<Zombie>().size() >= 8; }, 90)) << "no battle";
+        FireASkill();
+        for (int look = 0; look < 40; ++look) {
+            for (const Vector3& view : views) {
+                LookAt(view);
+                SCOPED_TRACE(fmt::format("looking at ({:.2f}, {:.2f})", view.x, view.z));
+                ExpectClearOfTheColumn();
+            }
+            Play(0.25f);
+        }
+    }
+}
+
+// As a defender runs dry, its word rises from over its head: from the fence's ends too, and with the map panned.
+TEST_P(SkillColumnClearance, NoAmmoRisesClearOfTheSkills) {
+    KeepThePeace();
+    const int locations = static_cast<int>(LoadMainConfig().Level.LocationCount());
+    for (int location = 0; location < locations; ++location) {
+        SCOPED_TRACE(fmt::format("location {}", location));
+        StartAt(location);
+        const std::vector<Vector3> views = Views();
+        FireASkill();
+        for (const Vector3& view : views) {
+            LookAt(view);
+            SCOPED_TRACE(fmt::format("looking at ({:.2f}, {:.2f})", view.x, view.z));
+            for (const IAttackPoint* place : GetInLocation<IMapController>().AttackPoints()) {
+                const Vector3 over = place->MyPosition() + UP;
+                if (!Rect{{}, Screen::Get().Size()}.Contains(Vector2{Camera::Main().WorldToScreen(over)}))
+                    continue;
+                Get<IPopupManager>().ShowPopup(PopupType::WORLD, over, GameConstants::ScreenMsg::NO_AMMO, WHITE);
+                while (!FindAll<PopupText>().empty()) {
+                    for (const PopupText* popup : FindAll<PopupText>())
+                        for (const Seen& part : Column())
+                            EXPECT_FALSE(popup->Object().GetInChildren<Text>().Alpha() >= 0.5f &&
+                                         Overlap(popup->Letters(), part.rect))
+                                << "\"No ammo\" from x " << over.x << " under " << part.name;
+                    Play(0.1f);
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, SkillColumnClearance,
+                         testing::Values(glm::ivec2{540, 960}, glm::ivec2{540, 1260}, glm::ivec2{768, 1024}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 class HudSize : public GameTest {
 protected:
