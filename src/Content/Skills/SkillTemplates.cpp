@@ -39,7 +39,7 @@ constexpr float SKIP_PLACE_OVER_FOOT =
 /// lies under their row, and a finger resting anywhere on a button aims, with its lead, at the yard's side of the
 /// fence: a plain tap fires nothing. As far over the battlefield as the view goes, the column still fits between their
 /// feet and the bottom row.
-constexpr Vector3 BEHIND_THE_DEFENDERS{0, 0, -1.9f};
+constexpr Vector3 BEHIND_THE_DEFENDERS{0, 0, -2.1f};
 
 /// A waiting skill is plainly darker all over, not only where the fill has yet to rise, and has an open ring round it;
 /// a ready one is in full colour on a warm glow.
