@@ -35,11 +35,11 @@ constexpr float SKIP_FOOT = BUTTON_SIZE + ITEM_OFFSET + RING_SIZE / 2 + 2;
 /// The skip button's place in the column lies a little over its foot.
 constexpr float SKIP_PLACE_OVER_FOOT =
     2 * (BUTTON_SIZE + ITEM_OFFSET) - SkillViewController::SKIP_BUTTON_DROP - SKIP_FOOT;
-/// Where the column's top hangs from: just behind the defenders' feet, so that the column, its skip button included,
-/// lies under their row, and a finger resting anywhere on a button aims, with its lead, at the yard's side of the
-/// fence: a plain tap fires nothing. As far over the battlefield as the view goes, the column still fits between their
-/// feet and the bottom row.
-constexpr Vector3 BEHIND_THE_DEFENDERS{0, 0, -2.1f};
+/// Where the column's top hangs from: just behind the defenders' heels, as they stand a little behind their places,
+/// so that the column, its skip button included, lies under their row, and a finger resting anywhere on a button aims,
+/// with its lead, at the yard's side of the fence: a plain tap fires nothing. As far over the battlefield as the view
+/// goes, the column still fits between their heels and the bottom row.
+constexpr Vector3 BEHIND_THE_DEFENDERS{0, 0, -2.6f};
 
 /// A waiting skill is plainly darker all over, not only where the fill has yet to rise, and has an open ring round it;
 /// a ready one is in full colour on a warm glow.
