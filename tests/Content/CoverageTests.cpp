@@ -9,6 +9,7 @@
 #include "Runtime/Gameplay/BattleField/BattleFieldNavigationSettings.h"
 #include "Runtime/Gameplay/BattleField/Targeting/IAttackPoint.h"
 #include "Runtime/Gameplay/Cameras/IOverviewCameraTargetMover.h"
+#include "Runtime/Gameplay/Characters/Survivor.h"
 #include "Runtime/Gameplay/Characters/Zombie.h"
 #include "Runtime/Gameplay/Fortifications/IFence.h"
 #include "Runtime/Gameplay/Map/IMapController.h"
@@ -364,8 +365,9 @@ protected:
         });
     }
 
-    /// A built base halfway through its waves.
+    /// A built base halfway through its waves, with a survivor for every defender's place.
     void StartBuilt(int location) {
+        deepestStand = 0;
         GameStateData save = SaveAtLocation(location);
         LocationData& saved = save.Locations[location];
         saved.Currency = 1'000'000;
@@ -376,6 +378,7 @@ protected:
             {.Level = 3, .IsOpened = true, .TableStatus = {static_cast<int>(CraftProductTable::State::Active)}});
         saved.ProductionData.Mines.assign(FindAll<ResourceSourceBase>().size(), {.Level = 3, .IsOpened = true});
         saved.ProductionData.Miner.Miners = 4;
+        saved.SurvivorUnitData.SurvivorCount = static_cast<int>(GetInLocation<IMapController>().AttackPoints().size());
         Start(save);
     }
 
@@ -409,13 +412,30 @@ protected:
         return parts;
     }
 
-    /// Every defender's place, and every widget of the world that stands at its station and lies between the rows.
-    void ExpectClearOfTheColumn() const {
+    /// Where those in the defenders' row stand.
+    std::vector<Vector3> Standing() const {
+        const Bounds& row = GetInLocation<IMapController>().NavigationAreaSettings().DefenderAttackArea;
+        std::vector<Vector3> feet;
+        for (const Survivor* survivor : FindAll<Survivor>())
+            if (const Vector3 at = survivor->GetTransform().Position(); row.Contains({at.x, row.center.y, at.z}))
+                feet.push_back(at);
+        return feet;
+    }
+
+    /// Every defender's place, and each place as far back as a defender stands from it, and every widget of the world
+    /// that stands at its station and lies between the rows.
+    void ExpectClearOfTheColumn() {
         const std::vector<Seen> column = Column();
+        for (const Vector3& feet : Standing())
+            deepestStand = std::min(deepestStand, feet.z);
+        std::vector<Vector3> defenders;
         for (const IAttackPoint* place : GetInLocation<IMapController>().AttackPoints())
+            for (const float z : {place->MyPosition().z, std::min(place->MyPosition().z, deepestStand)})
+                defenders.push_back({place->MyPosition().x, 0, z});
+        for (const Vector3& feet : defenders)
             for (const Seen& part : column)
-                EXPECT_FALSE(Overlap(part.rect, SurvivorAt(place->MyPosition())))
-                    << part.name << " over the defender at x " << place->MyPosition().x;
+                EXPECT_FALSE(Overlap(part.rect, SurvivorAt(feet)))
+                    << part.name << " over a defender at (" << feet.x << ", " << feet.z << ")";
         const Vector2 screen = Screen::Get().Size();
         const Rect playArea{{0, HudLayout::BOTTOM_ROW_HEIGHT}, {screen.x, screen.y - HudLayout::TOP_ROW_DEPTH}};
         auto& layers = Get<ITutorGameplayScreen>();
@@ -432,6 +452,9 @@ protected:
             }
     }
 
+    /// The least z at which a defender has been seen standing in its row: a little behind its place.
+    float deepestStand = 0;
+
     static constexpr Vector3 FENCE{0, 0, 1};
 };
 
@@ -442,6 +465,7 @@ TEST_P(SkillColumnClearance, TheSkillsCoverNoDefenderAndNoStationsWidget) {
         StartBuilt(location);
         const std::vector<Vector3> views = Views();
         ASSERT_TRUE(PlayUntil([&] { return FindAll<Zombie>().size() >= 8; }, 90)) << "no battle";
+        ASSERT_TRUE(PlayUntil([&] { return !Standing().empty(); }, 60)) << "no defender";
         FireASkill();
         for (int look = 0; look < 40; ++look) {
             for (const Vector3& view : views) {
@@ -476,7 +500,7 @@ TEST_P(SkillColumnClearance, NoAmmoRisesClearOfTheSkills) {
                         for (const Seen& part : Column())
                             EXPECT_FALSE(popup->Object().GetInChildren<Text>().Alpha() >= 0.5f &&
                                          Overlap(popup->Letters(), part.rect))
-                                << "\"No ammo\" from x " << over.x << " under " << part.name;
+                                << "\"No ammo\" from x " << over.x << " over " << part.name;
                     Play(0.1f);
                 }
             }
