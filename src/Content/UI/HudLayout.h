@@ -38,8 +38,8 @@ inline constexpr float WINDOW_TOP = 0.85f;
 /// From the screen's right edge, where the skill column stands, hung behind the fence's defenders, which it moves up and
 /// down with, so that it never lies over the battlefield. Room for the skip button to overshoot as it pops in.
 inline constexpr float SKILLS_MARGIN = 10;
-/// The skill column's foot, when it comes down that far: just clear of the speed-up button's tag, under it.
-inline const float SKILLS_LOWEST = SPEED_UP.position.y + SPEED_UP.sizeDelta.y + 24;
+/// The skill column's foot, when it comes down that far: clear of the tag over the speed-up button's corner, under it.
+inline const float SKILLS_LOWEST = SPEED_UP.position.y + SPEED_UP.sizeDelta.y + 30;
 
 } // namespace HudLayout
 
