@@ -9,6 +9,8 @@
 #include "Runtime/Data/GameConstants.h"
 #include "Runtime/Gameplay/BattleField/BattleFieldNavigationSettings.h"
 #include "Runtime/Gameplay/BattleField/Targeting/IAttackPoint.h"
+#include "Runtime/Gameplay/Cameras/IOverviewCameraTargetMover.h"
+#include "Runtime/Gameplay/Characters/Survivor.h"
 #include "Runtime/Gameplay/Characters/Zombie.h"
 #include "Runtime/Gameplay/Fortifications/IFence.h"
 #include "Runtime/Gameplay/Map/IMapController.h"
@@ -118,6 +120,15 @@ std::vector<Seen> HudPanels(const IGameplayScreen& screen, bool withHealthBars =
     for (const Transform* panel : root.GetTransform().Children())
         for (const Rect& rect : DrawnRects(panel->Object(), withHealthBars))
             panels.push_back({panel->Object().Name(), rect});
+    return panels;
+}
+
+/// With the skill column, which stands on a layer of its own under the world's widgets: for what must keep clear of
+/// it too, such as popups.
+std::vector<Seen> HudPanelsAndSkills(const IGameplayScreen& screen) {
+    std::vector<Seen> panels = HudPanels(screen, true);
+    for (const Rect& rect : DrawnRects(screen.WindowsRoot().Parent()->Object().GetChild("Field").GetChild("SkillLayer"), true))
+        panels.push_back({"Skills", rect});
     return panels;
 }
 
@@ -271,21 +282,19 @@ TEST_P(Coverage, TheSkillsAreInSightAtTheFirstViewOfEveryLocation) {
         Play(2);
         const FieldEdgeAnchor& column = Find<FieldEdgeAnchor>();
         const RectTransform& rect = RectTransform::Of(column.Object());
-        EXPECT_GT(column.Object().GetComponent<CanvasGroup>().Alpha(), 0) << "location " << location;
+        EXPECT_FALSE(DrawnRects(column.Object()).empty()) << "location " << location;
         EXPECT_LE(rect.WorldRect().max.y, Screen::Get().SafeArea().max.y) << "location " << location;
     }
 }
 
 // The HUD against what the first view of a location shows: the fence's defenders and the zones to buy first.
 
-/// The band between the top and bottom rows, as drawn, the skill column aside.
+/// The band between the top and bottom rows, as drawn.
 Rect BetweenTheRows(const std::vector<Seen>& panels) {
     const Vector2 screen = Screen::Get().Size();
     Rect between{{0, 0}, screen};
     for (const Seen& panel : panels)
-        if (panel.name == "Skills")
-            continue;
-        else if (panel.rect.Center().y > screen.y / 2)
+        if (panel.rect.Center().y > screen.y / 2)
             between.max.y = std::min(between.max.y, panel.rect.min.y);
         else
             between.min.y = std::max(between.min.y, panel.rect.max.y);
@@ -335,7 +344,7 @@ TEST_P(Coverage, TheTitleCardLeavesTheSkillsInSight) {
         StartAt(location);
         const SceneObject& screen = Get<IGameplayScreen>().WindowsRoot().Parent()->Object();
         const SceneObject& card = screen.GetChild("TitleCard").GetChild("Card");
-        const std::vector<Rect> skills = DrawnRects(screen.GetChild("Panels").GetChild("Skills"));
+        const std::vector<Rect> skills = DrawnRects(screen.GetChild("Field").GetChild("SkillLayer").GetChild("Skills"));
         ASSERT_FALSE(skills.empty());
         for (const Image* part : card.FindAllInChildren<Image>()) // Faded out by now, but in its place.
             for (const Rect& skill : skills)
@@ -343,6 +352,167 @@ TEST_P(Coverage, TheTitleCardLeavesTheSkillsInSight) {
                     << "location " << location << ": " << part->Object().Name() << " over a skill";
     }
 }
+
+// The skill column and its SKIP against what the player watches over a battle.
+
+/// A battle at its height with the cooldown's SKIP showing, watched from the first view, from the fence and from as
+/// far over the battlefield as the view goes, each at both ends of the sideways pan.
+class SkillColumnClearance : public GameTest, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    SkillColumnClearance() {
+        options.size = GetParam();
+        Configure([](MainConfig& config) {
+            for (MapCollections& location : config.Level.Maps)
+                location.Skill.RestoreCooldown = 1000;
+        });
+    }
+
+    /// A built base halfway through its waves, with a survivor for every defender's place.
+    void StartBuilt(int location) {
+        deepestStand = 0;
+        GameStateData save = SaveAtLocation(location);
+        LocationData& saved = save.Locations[location];
+        saved.Currency = 1'000'000;
+        saved.EnemyWaveIndex = static_cast<int>(LoadMainConfig().Level.Maps[location].BattleField.Waves.size()) / 2;
+        Start(save);
+        saved.StoreData.Zones.assign(
+            FindAll<ProductZone>().size(),
+            {.Level = 3, .IsOpened = true, .TableStatus = {static_cast<int>(CraftProductTable::State::Active)}});
+        saved.ProductionData.Mines.assign(FindAll<ResourceSourceBase>().size(), {.Level = 3, .IsOpened = true});
+        saved.ProductionData.Miner.Miners = 4;
+        saved.SurvivorUnitData.SurvivorCount = static_cast<int>(GetInLocation<IMapController>().AttackPoints().size());
+        Start(save);
+    }
+
+    /// From where the game first puts the view, so call it before looking anywhere.
+    std::vector<Vector3> Views() const {
+        const Camera& camera = Camera::Main();
+        const Vector3 first = *Plane{}.Intersect(camera.ScreenPointToRay(Screen::Get().Size() * 0.5f));
+        const auto& mover = Get<IOverviewCameraTargetMover>();
+        std::vector<Vector3> views;
+        for (const float z : {first.z, FENCE.z, mover.GetNearClampedPosition({0, 0, 100}).z})
+            for (const float side : {-100.0f, 100.0f})
+                views.push_back(mover.GetNearClampedPosition({side, 0, z}));
+        return views;
+    }
+
+    void FireASkill() {
+        LookAt(FENCE);
+        Drag(ScreenPointOf(FindAll<SkillButton>().at(0)->Object()), ScreenPointOf(Vector3{0, 0, 6}), 0.5f);
+        Play(0.5f);
+        ASSERT_FALSE(FindAll<SkipCooldownButton>().empty()) << "no skip button";
+    }
+
+    /// Each skill with its ring, and the skip button.
+    std::vector<Seen> Column() const {
+        std::vector<Seen> parts;
+        for (const SkillButton* button : FindAll<SkillButton>())
+            parts.push_back({"a skill", RectTransform::Of(*button->Object().FindChild("RingTrack")).WorldRect()});
+        for (const SkipCooldownButton* skip : FindAll<SkipCooldownButton>())
+            for (const Rect& rect : DrawnRects(skip->Object()))
+                parts.push_back({"SKIP", rect});
+        return parts;
+    }
+
+    /// Where those in the defenders' row stand.
+    std::vector<Vector3> Standing() const {
+        const Bounds& row = GetInLocation<IMapController>().NavigationAreaSettings().DefenderAttackArea;
+        std::vector<Vector3> feet;
+        for (const Survivor* survivor : FindAll<Survivor>())
+            if (const Vector3 at = survivor->GetTransform().Position(); row.Contains({at.x, row.center.y, at.z}))
+                feet.push_back(at);
+        return feet;
+    }
+
+    /// Every defender's place, and each place as far back as a defender stands from it, and every widget of the world
+    /// that stands at its station and lies between the rows.
+    void ExpectClearOfTheColumn() {
+        const std::vector<Seen> column = Column();
+        for (const Vector3& feet : Standing())
+            deepestStand = std::min(deepestStand, feet.z);
+        std::vector<Vector3> defenders;
+        for (const IAttackPoint* place : GetInLocation<IMapController>().AttackPoints())
+            for (const float z : {place->MyPosition().z, std::min(place->MyPosition().z, deepestStand)})
+                defenders.push_back({place->MyPosition().x, 0, z});
+        for (const Vector3& feet : defenders)
+            for (const Seen& part : column)
+                EXPECT_FALSE(Overlap(part.rect, SurvivorAt(feet)))
+                    << part.name << " over a defender at (" << feet.x << ", " << feet.z << ")";
+        const Vector2 screen = Screen::Get().Size();
+        const Rect playArea{{0, HudLayout::BOTTOM_ROW_HEIGHT}, {screen.x, screen.y - HudLayout::TOP_ROW_DEPTH}};
+        auto& layers = Get<ITutorGameplayScreen>();
+        for (Transform* layer : {&layers.WidgetLayer_0(), &layers.WidgetLayer_1(), &layers.WidgetLayer_2()})
+            for (const Transform* widget : layer->Children()) {
+                const std::vector<Rect> rects = DrawnRects(widget->Object());
+                if (rects.empty() || IsPassing(widget->Object()))
+                    continue;
+                const Rect drawn = std::accumulate(rects.begin(), rects.end(), rects[0], Union);
+                if (!IsUpWithin(drawn, playArea))
+                    continue;
+                for (const Seen& part : column)
+                    EXPECT_FALSE(Overlap(part.rect, drawn)) << part.name << " over " << widget->Object().Name();
+            }
+    }
+
+    /// The least z at which a defender has been seen standing in its row: a little behind its place.
+    float deepestStand = 0;
+
+    static constexpr Vector3 FENCE{0, 0, 1};
+};
+
+TEST_P(SkillColumnClearance, TheSkillsCoverNoDefenderAndNoStationsWidget) {
+    const int locations = static_cast<int>(LoadMainConfig().Level.LocationCount());
+    for (int location = 0; location < locations; ++location) {
+        SCOPED_TRACE(fmt::format("location {}", location));
+        StartBuilt(location);
+        const std::vector<Vector3> views = Views();
+        ASSERT_TRUE(PlayUntil([&] { return FindAll<Zombie>().size() >= 8; }, 90)) << "no battle";
+        ASSERT_TRUE(PlayUntil([&] { return !Standing().empty(); }, 60)) << "no defender";
+        FireASkill();
+        for (int look = 0; look < 40; ++look) {
+            for (const Vector3& view : views) {
+                LookAt(view);
+                SCOPED_TRACE(fmt::format("looking at ({:.2f}, {:.2f})", view.x, view.z));
+                ExpectClearOfTheColumn();
+            }
+            Play(0.25f);
+        }
+    }
+}
+
+// As a defender runs dry, its word rises from over its head: from the fence's ends too, and with the map panned.
+TEST_P(SkillColumnClearance, NoAmmoRisesClearOfTheSkills) {
+    KeepThePeace();
+    const int locations = static_cast<int>(LoadMainConfig().Level.LocationCount());
+    for (int location = 0; location < locations; ++location) {
+        SCOPED_TRACE(fmt::format("location {}", location));
+        StartAt(location);
+        const std::vector<Vector3> views = Views();
+        FireASkill();
+        for (const Vector3& view : views) {
+            LookAt(view);
+            SCOPED_TRACE(fmt::format("looking at ({:.2f}, {:.2f})", view.x, view.z));
+            for (const IAttackPoint* place : GetInLocation<IMapController>().AttackPoints()) {
+                const Vector3 over = place->MyPosition() + UP;
+                if (!Rect{{}, Screen::Get().Size()}.Contains(Vector2{Camera::Main().WorldToScreen(over)}))
+                    continue;
+                Get<IPopupManager>().ShowPopup(PopupType::WORLD, over, GameConstants::ScreenMsg::NO_AMMO, WHITE);
+                while (!FindAll<PopupText>().empty()) {
+                    for (const PopupText* popup : FindAll<PopupText>())
+                        for (const Seen& part : Column())
+                            EXPECT_FALSE(popup->Object().GetInChildren<Text>().Alpha() >= 0.5f &&
+                                         Overlap(popup->Letters(), part.rect))
+                                << "\"No ammo\" from x " << over.x << " over " << part.name;
+                    Play(0.1f);
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, SkillColumnClearance,
+                         testing::Values(glm::ivec2{540, 960}, glm::ivec2{540, 1260}, glm::ivec2{768, 1024}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 class HudSize : public GameTest {
 protected:
@@ -423,7 +593,7 @@ protected:
         }
     }
 
-    std::vector<Seen> Hud() const { return HudPanels(Get<IGameplayScreen>(), true); }
+    std::vector<Seen> Hud() const { return HudPanelsAndSkills(Get<IGameplayScreen>()); }
 
     Rect FenceNumber() const { return fenceline::FenceNumber(GetInLocation<IFence>()); }
 
@@ -566,7 +736,7 @@ private:
     /// Those in sight that have not yet faded: how many. Which of them rose from something at the screen's edge is
     /// not known here.
     int CheckPopups() const {
-        const std::vector<Seen> hud = HudPanels(Get<IGameplayScreen>(), true);
+        const std::vector<Seen> hud = HudPanelsAndSkills(Get<IGameplayScreen>());
         int seen = 0;
         for (const PopupText* popup : FindAll<PopupText>())
             if (popup->Object().GetInChildren<Text>().Alpha() >= 0.5f) {
@@ -599,7 +769,7 @@ private:
     void CheckTheFenceBar(const char* view) const {
         const std::optional<Seen> bar = FenceBar(GetInLocation<IFence>());
         ASSERT_TRUE(bar) << view;
-        for (const Seen& panel : HudPanels(Get<IGameplayScreen>(), true))
+        for (const Seen& panel : HudPanelsAndSkills(Get<IGameplayScreen>()))
             EXPECT_FALSE(Overlap(bar->rect, panel.rect)) << "the fence's bar under " << panel.name << " at " << view;
         for (const Vector3& spot : SpotsBehindTheFence())
             EXPECT_FALSE(Overlap(bar->rect, SurvivorAt(spot)))

@@ -1,5 +1,5 @@
 #include "Engine/Platform/Screen.h"
-#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Runtime/Gameplay/Cameras/IOverviewCameraTargetMover.h"
 #include "Runtime/Gameplay/SkillSystem/ISkillSystem.h"
@@ -7,6 +7,7 @@
 #include "Runtime/Gameplay/SkillSystem/View/SkipCooldownButton.h"
 #include "Runtime/Gameplay/SkillSystem/Zones/WorldSkillZoneBase.h"
 #include "Runtime/Gameplay/UI/Elements/HudButton.h"
+#include "Runtime/Gameplay/UI/Elements/UIButton.h"
 #include "Runtime/Gameplay/UI/HUD/IHudButtonsController.h"
 #include "Runtime/Gameplay/UpgradeSystem/View/UpgradeMenuViewController.h"
 #include "Support/GameTest.h"
@@ -28,16 +29,21 @@ protected:
 
     const ISkillSystemViewModel& Skills() const { return Get<ISkillSystemViewModel>(); }
 
-    /// Where a finger on the button aims furthest up the map: at the top of its face.
-    static Vector2 TopOf(const SkillButton& button) {
+    /// Where a finger on the button aims furthest up the map: as near the top of its face as takes the finger, which a
+    /// lock of the yard may lie over. None when no part of it does.
+    static std::optional<Vector2> TopOf(const SkillButton& button) {
         const Rect face = RectTransform::Of(*button.Object().FindChild("Icon")).WorldRect();
-        return {face.Center().x, face.max.y - 2};
+        for (float y = face.max.y - 2; y > face.min.y; y -= 4)
+            for (float x = face.min.x + 2; x < face.max.x; x += 8)
+                if (const Graphic* hit = Canvas::TopHit({x, y});
+                    hit && hit->GetTransform().IsInside(button.GetTransform()))
+                    return Vector2{x, y};
+        return std::nullopt;
     }
 
-    /// Drawn, and taking touches.
-    bool IsInSight() const {
-        const auto& column = FindAll<SkillButton>().at(0)->Object().FindInParents<CanvasGroup>();
-        return column->Alpha() == 1 && column->BlocksRaycasts();
+    /// Drawn, and taking a finger.
+    static bool IsInSight(const SkillButton& button) {
+        return button.Object().FindChild("Icon")->GetComponent<Image>().IsShown() && TopOf(button);
     }
 
     /// Each skill's button with its ring, on the screen.
@@ -62,15 +68,38 @@ protected:
         return !(panel.Contains(both.min) && panel.Contains(both.max));
     }
 
-    /// The first view, the view of a battle, and as far over the battlefield as the player may look.
+    /// The first view, and then from as far over the battlefield as the player may look to the back of the yard, at
+    /// both ends of the sideways pan.
     std::vector<std::pair<std::string, std::optional<Vector3>>> Views() const {
-        return {{"the start", std::nullopt},
-                {"the fence", Vector3{0, 0, 1}},
-                {"the far limit", Get<IOverviewCameraTargetMover>().GetNearClampedPosition({0, 0, 100})}};
+        const auto& mover = Get<IOverviewCameraTargetMover>();
+        const float back = mover.GetNearClampedPosition({0, 0, -100}).z;
+        std::vector<std::pair<std::string, std::optional<Vector3>>> views{{"the start", std::nullopt}};
+        for (float z = mover.GetNearClampedPosition({0, 0, 100}).z; z > back - 2; z -= 2) {
+            for (const float side : {-100.0f, 100.0f}) {
+                const Vector3 view = mover.GetNearClampedPosition({side, 0, std::max(z, back)});
+                views.emplace_back(fmt::format("({:.1f}, {:.1f})", view.x, view.z), view);
+            }
+        }
+        return views;
+    }
+
+    /// A lock that comes over the column, as the view goes back over the yard, takes the finger.
+    void ExpectLocksOverTheColumnTakeTheFinger() const {
+        const std::vector<Rect> column = SkillRects();
+        for (const UIButton* lock : FindAll<UIButton>()) {
+            if (lock->Object().Name() != "LockButton")
+                continue;
+            const Rect rect = lock->GetRect().WorldRect();
+            if (std::ranges::none_of(column, [&](const Rect& skill) { return skill.Overlaps(rect, 4); }))
+                continue;
+            const Graphic* hit = Canvas::TopHit(rect.Center());
+            EXPECT_TRUE(hit && hit->GetTransform().IsInside(lock->GetTransform())) << "a lock under the skills";
+        }
     }
 };
 
-// A finger that only rests on a button aims, with its lead, off the battlefield.
+// Wherever the view is, the column is in sight, and a finger that only rests on a button aims, with its lead, off the
+// battlefield.
 TEST_P(SkillColumn, ATapOnASkillFiresNothingAndADragOntoTheBattlefieldFires) {
     for (int location = 0; location < Locations(); ++location) {
         StartAt(location);
@@ -78,15 +107,18 @@ TEST_P(SkillColumn, ATapOnASkillFiresNothingAndADragOntoTheBattlefieldFires) {
             if (point)
                 LookAt(*point);
             SCOPED_TRACE(fmt::format("location {}, from {}", location, view));
-            ASSERT_TRUE(IsInSight());
+            ExpectLocksOverTheColumnTakeTheFinger();
             for (std::size_t index = 0; index < FindAll<SkillButton>().size(); ++index) {
-                const Vector2 top = TopOf(*FindAll<SkillButton>()[index]);
+                const SkillButton& button = *FindAll<SkillButton>()[index];
+                ASSERT_TRUE(IsInSight(button)) << "skill " << index;
+                const Vector2 top = *TopOf(button);
                 Perform({top, top, 0.3f});
                 Play(0.3f);
                 EXPECT_EQ(Skills().State(), SkillWorkState::AVAILABLE) << "skill " << index << " fired at a tap";
                 EXPECT_TRUE(FindAll<WorldSkillZoneBase>().empty());
             }
         }
+        LookAt({0, 0, 1});
         Drag(ScreenPointOf(FindAll<SkillButton>()[0]->Object()), ScreenPointOf(Vector3{0, 0, 6}), 0.5f);
         Play(0.1f);
         EXPECT_EQ(Skills().State(), SkillWorkState::RESTORE) << "location " << location << ": a drag fired nothing";
@@ -115,9 +147,10 @@ TEST_P(SkillColumn, TheSkipButtonAndTheShopsCloseButtonHavePlacesOfTheirOwn) {
         SceneObject& closeButton = *window.Object().FindChild("CloseButton");
         const Rect close = RectTransform::Of(closeButton).WorldRect();
         const Rect panel = RectTransform::Of(closeButton.GetTransform().Parent()->Object()).WorldRect();
-        // From the furthest over the battlefield to where the column goes out of sight over the yard.
-        for (float z = Get<IOverviewCameraTargetMover>().GetNearClampedPosition({0, 0, 100}).z; IsInSight();
-             z -= 0.5f) {
+        // From the furthest over the battlefield to the back of the yard.
+        const auto& mover = Get<IOverviewCameraTargetMover>();
+        const float back = mover.GetNearClampedPosition({0, 0, -100}).z;
+        for (float z = mover.GetNearClampedPosition({0, 0, 100}).z; z >= back; z -= 0.5f) {
             LookAt({0, 0, z});
             const Rect skip = RectTransform::Of(Find<SkipCooldownButton>().Object()).WorldRect();
             const std::vector<Rect> skills = SkillRects();

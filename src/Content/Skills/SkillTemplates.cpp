@@ -5,7 +5,6 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Rendering/Model.h"
 #include "Engine/Rendering/ModelRenderer.h"
-#include "Engine/UI/CanvasGroup.h"
 #include "Runtime/Data/Configs/FactoryConfig.h"
 #include "Runtime/Data/Configs/SkillZoneViewConfig.h"
 #include "Runtime/Gameplay/SkillSystem/View/SkillButton.h"
@@ -22,16 +21,26 @@ using namespace Kit;
 
 namespace {
 
-constexpr float BUTTON_SIZE = 160;
-constexpr float ITEM_OFFSET = 14;
+constexpr float BUTTON_SIZE = 148;
+constexpr float ITEM_OFFSET = 8;
 /// How far the ring and the glow reach past the button: the column leaves that much room under its lowest one.
-constexpr float RING_MARGIN = 10;
-constexpr Vector2 SKIP_SIZE{200, 150};
+constexpr float RING_MARGIN = 8;
+constexpr float RING_SIZE = BUTTON_SIZE + 2 * RING_MARGIN;
+constexpr Vector2 SKIP_SIZE{HudLayout::SKILLS_WIDTH, 148};
+static_assert(RING_SIZE <= HudLayout::SKILLS_WIDTH);
 /// From the column's bottom edge to the middle of its lowest button.
 constexpr float COLUMN_BASE = BUTTON_SIZE / 2 + RING_MARGIN;
-/// Where the column hangs from: the row behind the fence where the defenders' feet are. A finger resting anywhere on a
-/// button then aims, with its lead, at the yard's side of the fence, so a plain tap fires nothing.
-constexpr Vector3 BEHIND_THE_DEFENDERS{0, 0, -2.4f};
+/// From the middle of the lowest button, the skip button's foot stands just over the last ring. The column keeps that
+/// room above the skills, so that they never move for it.
+constexpr float SKIP_FOOT = BUTTON_SIZE + ITEM_OFFSET + RING_SIZE / 2 + 2;
+/// The skip button's place in the column lies a little over its foot.
+constexpr float SKIP_PLACE_OVER_FOOT =
+    2 * (BUTTON_SIZE + ITEM_OFFSET) - SkillViewController::SKIP_BUTTON_DROP - SKIP_FOOT;
+/// Where the column's top hangs from: just behind the defenders' heels, as they stand a little behind their places,
+/// so that the column, its skip button included, lies under their row, and a finger resting anywhere on a button aims,
+/// with its lead, at the yard's side of the fence: a plain tap fires nothing. As far over the battlefield as the view
+/// goes, the column still fits between their heels and the bottom row.
+constexpr Vector3 BEHIND_THE_DEFENDERS{0, 0, -2.6f};
 
 /// A waiting skill is plainly darker all over, not only where the fill has yet to rise, and has an open ring round it;
 /// a ready one is in full colour on a warm glow.
@@ -40,13 +49,12 @@ SkillButton& SkillButtonTemplate(SceneObject& root) {
     const auto layer = [&rect](std::string name, float size, Image::Authored look) -> Image& {
         return rect.AddChild(std::move(name), At(Anchor::CENTER, 0, 0, size, size)).Object().AddComponent<Image>(look);
     };
-    Image& glow =
-        layer("Glow", BUTTON_SIZE + 2 * RING_MARGIN, {.sprite = Art("ui/glow"), .color = Color::Hex(0xffd84a)});
+    Image& glow = layer("Glow", RING_SIZE, {.sprite = Art("ui/glow"), .color = Color::Hex(0xffd84a)});
     Image& icon = layer("Icon", BUTTON_SIZE, {.color = Color::Hex(0x3c3860), .isRaycastTarget = true});
     Image& fill = layer("Fill", BUTTON_SIZE, {.fill = ImageFill::Vertical});
-    Image& track = layer("RingTrack", BUTTON_SIZE + 2 * RING_MARGIN,
-                         {.sprite = Art("skills/wait_ring"), .color = {0.1f, 0.08f, 0.2f, 0.7f}});
-    Image& ring = layer("Ring", BUTTON_SIZE + 2 * RING_MARGIN,
+    Image& track =
+        layer("RingTrack", RING_SIZE, {.sprite = Art("skills/wait_ring"), .color = {0.1f, 0.08f, 0.2f, 0.7f}});
+    Image& ring = layer("Ring", RING_SIZE,
                         {.sprite = Art("skills/wait_ring"), .color = Color::Hex(0xdfe8ff), .fill = ImageFill::Radial});
     root.AddComponent<SkillButtonLook>({.icon = &icon,
                                         .fill = &fill,
@@ -60,15 +68,13 @@ SkillButton& SkillButtonTemplate(SceneObject& root) {
 /// It ends the wait of every skill at once, for coins: a clock that runs fast, a caption and the price. It stands on
 /// its place in the column, and grows from there.
 SkipCooldownButton& SkipButtonTemplate(SceneObject& root) {
-    RectTransform& face =
-        Panel(Root(root, "SkipCooldownButton", {Anchor::BOTTOM, Anchor::BOTTOM, Anchor::BOTTOM, {}, SKIP_SIZE}),
-              Placement::Fill(), Face::ORANGE)
-            .GetRect();
-    Label(face, "SKIP", At(34, 34, 112, 56), Style::TITLE.Sized(46));
+    const Placement place{.pivot = {0.5f, SKIP_PLACE_OVER_FOOT / SKIP_SIZE.y}, .sizeDelta = SKIP_SIZE};
+    RectTransform& face = Panel(Root(root, "SkipCooldownButton", place), Placement::Fill(), Face::ORANGE).GetRect();
+    Label(face, "SKIP", At(26, 34, 104, 56), Style::TITLE.Sized(44));
     return root.AddComponent<SkipCooldownButton>({
-        .cost = &Label(face, "", At(0, -30, 172, 56), Style::BOLD.Sized(46)),
+        .cost = &Label(face, "", At(0, -30, 156, 56), Style::BOLD.Sized(44)),
         .root = &face.Object(),
-        .icon = &Icon(face, "skills/skip", At(-52, 36, 76, 76)),
+        .icon = &Icon(face, "skills/skip", At(-52, 34, 64, 64)),
     });
 }
 
@@ -107,19 +113,15 @@ WorldSkillZoneBase& HailZoneTemplate(SceneObject& root) {
 
 } // namespace
 
-SkillViewController& AddSkillColumn(RectTransform& panels) {
-    RectTransform& place = panels.AddChild("Skills", HudLayout::SKILLS);
-    // The column puts the skip button's foot just over the last skill's ring, and it has that room of its own above
-    // the column, so that the skills never move for it.
-    const float skipTop = 2 * (BUTTON_SIZE + ITEM_OFFSET) - SkillViewController::SKIP_BUTTON_DROP + SKIP_SIZE.y;
+SkillViewController& AddSkillColumn(RectTransform& layer) {
+    RectTransform& place = layer.AddChild(
+        "Skills",
+        Placement::At(Anchor::BOTTOM_RIGHT, {HudLayout::SKILLS_WIDTH, COLUMN_BASE + SKIP_FOOT + SKIP_SIZE.y},
+                      {-HudLayout::SKILLS_MARGIN, 0}));
     place.Object().AddComponent<FieldEdgeAnchor>({.fieldEdge = BEHIND_THE_DEFENDERS,
-                                                  .gap = 0,
-                                                  .above = skipTop - (HudLayout::SKILLS.sizeDelta.y - COLUMN_BASE),
-                                                  .lowest = HudLayout::BOTTOM_ROW_HEIGHT,
+                                                  .lowest = HudLayout::SKILLS_LOWEST,
                                                   .topClearance = HudLayout::TOP_ROW_DEPTH,
-                                                  .topShare = 1 - HudLayout::WINDOW_TOP,
-                                                  .overhang = 0,
-                                                  .group = &place.Object().AddComponent<CanvasGroup>()});
+                                                  .topShare = 1 - HudLayout::WINDOW_TOP});
     RectTransform& container = place.AddChild("Container", At(Anchor::BOTTOM, 0, COLUMN_BASE, 0, 0));
     return place.Object().AddComponent<SkillViewController>(
         {.container = &container.GetTransform(), .itemOffset = ITEM_OFFSET});

@@ -6,7 +6,8 @@ class RectTransform;
 class SkillViewController;
 struct FactoryConfig;
 
-SkillViewController& AddSkillColumn(RectTransform& panels);
+/// On a layer of its own, laid out as the HUD's panels are.
+SkillViewController& AddSkillColumn(RectTransform& layer);
 void AddSkillTemplates(FactoryConfig& catalogue);
 
 } // namespace fenceline

@@ -114,6 +114,9 @@ void AddGameplayScreen(RectTransform& canvas) {
     // it passes under the number; the panels and windows are over both.
     RectTransform& field = screen.AddChild("Field");
     field.Object().AddComponent<Canvas>({.sortOrder = HudLayout::FIELD_ORDER});
+    // Under the world's widgets. Over the battle, where the skills are used, nothing comes over them; back over the
+    // yard, where they stay below the top row, a bubble or a lock that passes them stays whole, and takes the finger.
+    parts.skillViewController = &AddSkillColumn(Scaled(field.AddChild("SkillLayer")));
     const std::size_t lastLayer = parts.widgetLayers.size() - 1;
     for (std::size_t i = 0; i < lastLayer; ++i)
         // The camera shows the world smaller on a short screen, and widgets of the usual size would bury it.
@@ -129,7 +132,6 @@ void AddGameplayScreen(RectTransform& canvas) {
     RectTransform& topRow = panels.AddChild("TopRow");
     topRow.Object().AddComponent<SafeAreaTopResizer>({.rootCanvas = &panels.GetTransform()});
     parts.battleFieldStateView = &AddBattlePanel(topRow);
-    parts.skillViewController = &AddSkillColumn(panels);
     parts.questViewController = &AddQuestCard(panels);
     parts.hudButtonController = &AddHudButtons(panels);
     parts.localBoosterViewController = &panels.Object().AddComponent<LocalBoosterViewController>();

@@ -41,11 +41,15 @@ inline const Placement SPEED_UP = Placement::At(Anchor::BOTTOM_RIGHT, {180, 156}
 inline const float BOTTOM_ROW_HEIGHT = SHOP.position.y + SHOP.sizeDelta.y + 40;
 /// Of the screen's height, where a window's panel ends. Its close button stands on that edge, with the room above.
 inline constexpr float WINDOW_TOP = 0.85f;
-/// Filled from the bottom up. It hangs behind the fence, which it moves with, so that it never lies over the battlefield;
-/// its height is that of two skills, and the skip button stands over them.
-inline const Placement SKILLS{{1, 0}, {1, 0}, Anchor::BOTTOM_RIGHT, {-14, 0}, {200, 354}};
+/// From the screen's right edge, where the skill column stands, hung behind the fence's defenders, which it moves up and
+/// down with, so that it never lies over the battlefield. Room for the skip button to overshoot as it pops in.
+inline constexpr float SKILLS_MARGIN = 10;
+/// The skill column's, which is the skip button's: a little wider than a skill's ring.
+inline constexpr float SKILLS_WIDTH = 170;
+/// The skill column's foot, when it comes down that far: clear of the tag over the speed-up button's corner, under it.
+inline const float SKILLS_LOWEST = SPEED_UP.position.y + SPEED_UP.sizeDelta.y + 30;
 /// The strip along the right edge that the column and its skip button take, with a little room beside it.
-inline const float SKILLS_STRIP = -SKILLS.position.x + SKILLS.sizeDelta.x + 12;
+inline constexpr float SKILLS_STRIP = SKILLS_MARGIN + SKILLS_WIDTH + 12;
 
 } // namespace HudLayout
 

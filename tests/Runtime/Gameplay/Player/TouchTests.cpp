@@ -33,7 +33,7 @@ struct TouchTest : GameTest {
 };
 
 TEST_F(TouchTest, ADragKeepsTheGroundUnderTheFingerWithinTheMapsLimits) {
-    const Vector2 to = ScreenPointOf(SPOT) + Vector2{30, -200};
+    const Vector2 to = ScreenPointOf(SPOT) + Vector2{-30, -200};
     Drag(ScreenPointOf(SPOT), to);
     Step(3);
     EXPECT_THAT(ScreenPointOf(SPOT), IsNear(to, 1));

@@ -467,12 +467,15 @@ TEST_F(TutorialTest, TheSpeedUpButtonCanBePressedInSlowMotionWhichOutlastsAPause
 TEST_F(TutorialTest, TheHudsButtonsStayWholeAndAtTheirSizeThroughTheLessonsOnATablet) {
     options.size = {768, 1024};
     Start();
-    const SceneObject& panels = Get<IGameplayScreen>().WindowsRoot().Parent()->Object().GetChild("Panels");
+    const SceneObject& screenRoot = Get<IGameplayScreen>().WindowsRoot().Parent()->Object();
+    const SceneObject& panels = screenRoot.GetChild("Panels");
+    const SceneObject& skills = screenRoot.GetChild("Field").GetChild("SkillLayer");
     std::vector<const UIComponent*> buttons;
-    for (const UIComponent* part : panels.FindAllInChildren<UIComponent>(Search::IncludeInactive))
-        if (dynamic_cast<const UIButton*>(part) || dynamic_cast<const SkillButton*>(part) ||
-            dynamic_cast<const SkipCooldownButton*>(part))
-            buttons.push_back(part);
+    for (const SceneObject* layer : {&panels, &skills})
+        for (const UIComponent* part : layer->FindAllInChildren<UIComponent>(Search::IncludeInactive))
+            if (dynamic_cast<const UIButton*>(part) || dynamic_cast<const SkillButton*>(part) ||
+                dynamic_cast<const SkipCooldownButton*>(part))
+                buttons.push_back(part);
     ASSERT_GE(buttons.size(), 5U);
 
     const Rect screen{{}, Screen::Get().Size()};
