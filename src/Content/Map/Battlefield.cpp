@@ -16,7 +16,6 @@
 #include "Runtime/Gameplay/Fortifications/FenceController.h"
 #include "Runtime/Gameplay/Fortifications/FenceView.h"
 #include "Runtime/Gameplay/Fortifications/GateController.h"
-#include "Runtime/Gameplay/UI/Util/ScreenEdgeClearance.h"
 #include "Runtime/Gameplay/VFX/DamageFlashVFX.h"
 
 namespace fenceline {
@@ -75,8 +74,7 @@ void AddGate(SceneObject& fence, ModelRenderer& doors, NavObstacle& doorway) {
 
 /// On the gate's top rail, as wide as the gate, where a player looking at the fight reads it as the fence's. Drawn
 /// over what follows the world and what rises over it, which pass under it, and under the HUD's panels and windows.
-/// Panned far to the side, a tall phone brings the gate under the skill column, and the bar moves along the fence
-/// out of its way.
+/// The view pans only towards the skill column, so the gate never comes under it.
 UIFastAndSlowProgressBar& AddFenceBar(SceneObject& fence) {
     constexpr float SCALE = 0.0125f; ///< World units to one of the bar's.
     SceneObject& holder = fence.AddChild("HpBar");
@@ -85,10 +83,6 @@ UIFastAndSlowProgressBar& AddFenceBar(SceneObject& fence) {
     holder.GetTransform().SetLocalScale(SCALE);
     holder.AddComponent<Canvas>(
         {.space = CanvasSpace::World, .sortOrder = HudLayout::FENCE_BAR_ORDER, .isAmongOverlays = true});
-    holder.AddComponent<ScreenEdgeClearance>({.halfWidth = GATE_END,
-                                              .reach = GATE_END,
-                                              .strip = HudLayout::SKILLS_STRIP,
-                                              .designHeight = HudLayout::DESIGN_HEIGHT});
     return Kit::HealthBar(canvas, Kit::At(0, 0, 2 * GATE_END / SCALE, 40));
 }
 

@@ -48,8 +48,6 @@ inline constexpr float SKILLS_MARGIN = 10;
 inline constexpr float SKILLS_WIDTH = 170;
 /// The skill column's foot, when it comes down that far: clear of the tag over the speed-up button's corner, under it.
 inline const float SKILLS_LOWEST = SPEED_UP.position.y + SPEED_UP.sizeDelta.y + 30;
-/// The strip along the right edge that the column and its skip button take, with a little room beside it.
-inline constexpr float SKILLS_STRIP = SKILLS_MARGIN + SKILLS_WIDTH + 12;
 
 } // namespace HudLayout
 

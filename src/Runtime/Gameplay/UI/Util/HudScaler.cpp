@@ -9,7 +9,7 @@ void HudScaler::OnFrame() {
     if (std::exchange(_screenSize, screen) == screen)
         return;
 
-    const float scale = ScaleAt(screen.y, _authored.designHeight, _authored.smallestScale);
+    const float scale = std::clamp(screen.y / _authored.designHeight, _authored.smallestScale, 1.0f);
     // Laid out at full size in a rectangle 1 / scale times the parent's, and drawn at the scale over the parent's.
     RectTransform& rect = GetRect();
     rect.Place(Placement::Fill());

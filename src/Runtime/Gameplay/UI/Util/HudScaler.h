@@ -17,11 +17,6 @@ public:
 
     explicit HudScaler(Authored authored) : _authored(authored) {}
 
-    /// How large a layer laid out for `designHeight` is drawn on a screen `screenHeight` tall.
-    static float ScaleAt(float screenHeight, float designHeight, float smallestScale = 0) {
-        return std::clamp(screenHeight / designHeight, smallestScale, 1.0f);
-    }
-
     void OnFrame() override;
 
 private:
