@@ -65,13 +65,14 @@ private:
         }
     }
 
-    /// The drawn images of the HUD's fixed panels.
+    /// The drawn images of the HUD's fixed panels, and of the skill column on its layer under the world's widgets.
     std::vector<Rect> Panels() const {
         std::vector<Rect> rects;
-        const SceneObject& panels = Get<IGameplayScreen>().WindowsRoot().Parent()->Object().GetChild("Panels");
-        for (const Image* image : panels.FindAllInChildren<Image>())
-            if (image->GetSprite() && image->IsShown())
-                rects.push_back(RectTransform::Of(image->Object()).WorldRect());
+        const SceneObject& screen = Get<IGameplayScreen>().WindowsRoot().Parent()->Object();
+        for (const SceneObject* panels : {&screen.GetChild("Panels"), &screen.GetChild("Field").GetChild("SkillLayer")})
+            for (const Image* image : panels->FindAllInChildren<Image>())
+                if (image->GetSprite() && image->IsShown())
+                    rects.push_back(RectTransform::Of(image->Object()).WorldRect());
         return rects;
     }
 
