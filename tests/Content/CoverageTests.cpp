@@ -127,7 +127,8 @@ std::vector<Seen> HudPanels(const IGameplayScreen& screen, bool withHealthBars =
 /// it too, such as popups.
 std::vector<Seen> HudPanelsAndSkills(const IGameplayScreen& screen) {
     std::vector<Seen> panels = HudPanels(screen, true);
-    for (const Rect& rect : DrawnRects(screen.WindowsRoot().Parent()->Object().GetChild("Field").GetChild("SkillLayer"), true))
+    for (const Rect& rect :
+         DrawnRects(screen.WindowsRoot().Parent()->Object().GetChild("Field").GetChild("SkillLayer"), true))
         panels.push_back({"Skills", rect});
     return panels;
 }

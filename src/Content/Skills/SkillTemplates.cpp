@@ -115,9 +115,8 @@ WorldSkillZoneBase& HailZoneTemplate(SceneObject& root) {
 
 SkillViewController& AddSkillColumn(RectTransform& layer) {
     RectTransform& place = layer.AddChild(
-        "Skills",
-        Placement::At(Anchor::BOTTOM_RIGHT, {HudLayout::SKILLS_WIDTH, COLUMN_BASE + SKIP_FOOT + SKIP_SIZE.y},
-                      {-HudLayout::SKILLS_MARGIN, 0}));
+        "Skills", Placement::At(Anchor::BOTTOM_RIGHT, {HudLayout::SKILLS_WIDTH, COLUMN_BASE + SKIP_FOOT + SKIP_SIZE.y},
+                                {-HudLayout::SKILLS_MARGIN, 0}));
     place.Object().AddComponent<FieldEdgeAnchor>({.fieldEdge = BEHIND_THE_DEFENDERS,
                                                   .lowest = HudLayout::SKILLS_LOWEST,
                                                   .topClearance = HudLayout::TOP_ROW_DEPTH,
