@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+
+#include <array>
+#include <vector>
+
+namespace fenceline {
+
+/// Finds, for each of a crowd of discs on the ground, the few others whose edges are nearest its own.
+class NeighbourGrid {
+public:
+    /// A disc hears of this many neighbours at most. More would cost more in a packed crowd, where those beyond are
+    /// screened by the nearer ones anyway.
+    static constexpr int MOST = 6;
+
+    /// The numbers of the neighbours found, nearest first.
+    class Found {
+    public:
+        const int* begin() const { return _numbers.data(); }
+        const int* end() const { return _numbers.data() + _count; }
+        int size() const { return _count; }
+
+    private:
+        friend class NeighbourGrid;
+        std::array<int, MOST> _numbers{};
+        int _count = 0;
+    };
+
+    void Clear() { _discs.clear(); }
+    /// Its number is how many were added before it.
+    void Add(const Vector2& centre, float radius) {
+        _discs.push_back({centre, radius, static_cast<int>(_discs.size())});
+    }
+    /// Once all are added, before any are looked for.
+    void Sort();
+
+    /// The `MOST` others nearest disc `number` by the gap between their edges, among those whose gap is less than
+    /// `lookAhead`. Of two at the same gap the one added first is the nearer, so that the choice never hangs on memory.
+    Found Nearest(int number, float lookAhead) const;
+
+private:
+    /// Cells along each side of the grid; it repeats across the world.
+    static constexpr int GRID_SIDE = 128;
+    static constexpr int CELL_COUNT = GRID_SIDE * GRID_SIDE;
+
+    struct Disc {
+        Vector2 centre;
+        float radius;
+        int number;
+    };
+
+    static int CellIndex(glm::ivec2 cell);
+
+    std::vector<Disc> _discs;
+    float _largestRadius = 0;
+    /// The discs of cell c are `_occupants[_cellStart[c]]` up to `_cellStart[c + 1]`: a row of the grid is a block.
+    std::vector<Disc> _occupants;
+    std::array<int, CELL_COUNT + 1> _cellStart{};
+};
+
+} // namespace fenceline
