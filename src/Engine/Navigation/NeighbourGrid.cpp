@@ -100,19 +100,22 @@ NeighbourGrid::Found NeighbourGrid::Nearest(int number, float lookAhead) const {
             return false;
         const int from = CellIndex({first.x, z});
         const int to = CellIndex({last.x, z});
-        if (from <= to) {
+        const int rowStart = CellIndex({0, z});
+        if (last.x - first.x >= GRID_SIDE - 1) { // Each cell of the row once, however far the search reaches.
+            searchBlock(rowStart, rowStart + GRID_SIDE - 1);
+        } else if (from <= to) {
             searchBlock(from, to);
         } else { // The span wraps round the grid's edge.
-            const int rowStart = CellIndex({0, z});
             searchBlock(from, rowStart + GRID_SIDE - 1);
             searchBlock(rowStart, to);
         }
         return true;
     };
-    // Rows go outward from the disc's own, so that in a packed crowd the nearest soon narrow the search.
-    for (int offset = 0;; ++offset) {
+    // Rows go outward from the disc's own, so that in a packed crowd the nearest soon narrow the search. Each row of
+    // the grid is searched once, however far the search reaches.
+    for (int offset = 0; offset <= GRID_SIDE / 2; ++offset) {
         const bool isBelowInReach = searchRow(middle.y - offset);
-        const bool isAboveInReach = offset > 0 && searchRow(middle.y + offset);
+        const bool isAboveInReach = offset > 0 && offset < GRID_SIDE / 2 && searchRow(middle.y + offset);
         if (!isBelowInReach && !isAboveInReach)
             break;
     }

@@ -63,6 +63,10 @@ TEST(NeighbourGrid, FindsTheNearestByTheGapBetweenEdgesAsASearchOfAllWould) {
         {"touching in rows, walking", Lattice(20, 0.3f), 0.3f},
         {"spread wider than the grid repeats", Crowd(7, 500, 140, {0.3f, 0.65f, 6}), 0.8f},
     };
+    // Its reach is wider than the grid repeats.
+    Case giant{"one of radius 30 far from the crowd", Crowd(9, 400, 8, zombies), 0.3f};
+    giant.discs.push_back({{40, -35}, 30});
+    cases.push_back(std::move(giant));
     Case stacked{"stacked on a few spots", Crowd(8, 40, 3, zombies), 0.3f};
     for (int i = 0; i < 200; ++i)
         stacked.discs.push_back({stacked.discs[i % 40].centre, zombies[i % 4]});
