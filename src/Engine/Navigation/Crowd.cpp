@@ -72,6 +72,7 @@ Crowd::Walker Crowd::Aim(NavAgent& agent, const WalkableMesh& mesh, float deltaT
                   .radius = settings.radius,
                   .squeeze = agent._impatience * (isDetermined ? 1 : 0.25f),
                   .priority = settings.avoidancePriority,
+                  .quality = settings.avoidanceQuality,
                   .agent = &agent};
     const Vector2 goal = OnGround(agent._destination);
     if (!agent._hasDestination || settings.speed <= 0 ||
@@ -107,10 +108,9 @@ Crowd::Walker Crowd::Aim(NavAgent& agent, const WalkableMesh& mesh, float deltaT
 
 Crowd::Pressure Crowd::PressureOn(const Walker& walker) const {
     Pressure pressure{.velocity = walker.velocity};
-    const AvoidanceQuality quality = walker.agent->_settings.avoidanceQuality;
-    if (quality == AvoidanceQuality::None)
+    if (walker.quality == AvoidanceQuality::None)
         return pressure;
-    const float lookAhead = !walker.IsWalking() ? 0 : quality == AvoidanceQuality::Low ? 0.3f : 0.8f;
+    const float lookAhead = !walker.IsWalking() ? 0 : walker.quality == AvoidanceQuality::Low ? 0.3f : 0.8f;
     for (const int other : _grid.Nearest(static_cast<int>(&walker - _walkers.data()), lookAhead))
         Feel(walker, _walkers[other], lookAhead, pressure);
     return pressure;

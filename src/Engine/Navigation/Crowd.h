@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Navigation/AvoidanceQuality.h"
 #include "Engine/Navigation/NeighbourGrid.h"
 #include "Engine/Navigation/WalkableMesh.h"
 
@@ -30,6 +31,7 @@ private:
         float radius;
         float squeeze; ///< The share of their usual distance that it doesn't keep from others.
         int priority;
+        AvoidanceQuality quality;
         NavAgent* agent;
 
         bool IsWalking() const { return speed > 0; }

@@ -3,42 +3,49 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <ranges>
 
 namespace fenceline {
 namespace {
 
-constexpr float GRID_CELL = 0.4f;
+constexpr float GRID_CELL = 0.8f;
+constexpr float IN_CELLS = 1 / GRID_CELL;
+/// Keeps coordinates positive, where a cast rounds down, and puts the grid's edges half a grid from the middle of
+/// the world, where a crowd seldom spans them.
+constexpr float BIAS = 4096 + 32;
+/// Room for rounding in what the search passes over, so that it never passes over a disc that it would keep.
+constexpr float SLACK = 1e-3f;
 
-/// The bias keeps coordinates positive, where a cast rounds down.
-glm::ivec2 CellAt(const Vector2& position) { return glm::ivec2{position * (1 / GRID_CELL) + 4096.0f}; }
+/// In cells, from a corner far below and to the left.
+Vector2 GridPoint(const Vector2& position) { return position * (1 / GRID_CELL) + BIAS; }
+glm::ivec2 CellAt(const Vector2& position) { return glm::ivec2{GridPoint(position)}; }
 
-/// The nearest neighbours offered so far, nearest first.
-class Neighbours {
+/// The nearest neighbours offered so far, nearest first. Each is a key: a gap, in bits that order as the gap does
+/// whatever its sign, above the disc's number.
+class Shortlist {
 public:
-    /// A gap less the least that it can be, which is never negative and so orders as its bits do, above the
-    /// disc's number. It is never less than the distance between the centres.
     using Key = std::uint64_t;
     static constexpr Key NONE = ~Key{0};
 
-    static Key KeyOf(float gapAboveLeast, int number) {
-        return Key{std::bit_cast<std::uint32_t>(gapAboveLeast)} << 32 | static_cast<std::uint32_t>(number);
+    static Key KeyOf(float gap, int number) {
+        const auto bits = std::bit_cast<std::uint32_t>(gap);
+        const std::uint32_t ordered = bits & 0x80000000 ? ~bits : bits | 0x80000000;
+        return Key{ordered} << 32 | static_cast<std::uint32_t>(number);
     }
 
     /// Without a branch, since in a packed crowd whether one is kept is a toss-up that the processor would often
     /// guess wrong. A key that isn't among the nearest, `NONE` above all, leaves the list as it was.
     void Offer(Key key) {
         for (int i = NeighbourGrid::MOST - 1; i > 0; --i)
-            _nearest[i] = std::min(_nearest[i], std::max(_nearest[i - 1], key));
-        _nearest[0] = std::min(_nearest[0], key);
+            _keys[i] = std::min(_keys[i], std::max(_keys[i - 1], key));
+        _keys[0] = std::min(_keys[0], key);
     }
-    bool IsFull() const { return _nearest.back() != NONE; }
-    /// The key of the last, once it is full, as a distance: no disc whose centre is farther can take its place.
-    float Farthest() const { return std::bit_cast<float>(static_cast<std::uint32_t>(_nearest.back() >> 32)); }
-    int Count() const { return static_cast<int>(std::ranges::find(_nearest, NONE) - _nearest.begin()); }
-    int Number(int i) const { return static_cast<int>(_nearest[i] & 0xffffffff); }
+
+    /// In order, as far as `NONE`.
+    const std::array<Key, NeighbourGrid::MOST>& Keys() const { return _keys; }
 
 private:
-    std::array<Key, NeighbourGrid::MOST> _nearest = [] {
+    std::array<Key, NeighbourGrid::MOST> _keys = [] {
         std::array<Key, NeighbourGrid::MOST> none;
         none.fill(NONE);
         return none;
@@ -50,21 +57,27 @@ private:
 /// A counting sort, so that a search reads its neighbours from one block of memory for each row of cells.
 void NeighbourGrid::Sort() {
     _largestRadius = 0;
+    _rowLargest.fill(0);
+    _blockLargest.fill(0);
     _cellStart.fill(0);
     for (const Disc& disc : _discs) {
-        ++_cellStart[CellIndex(CellAt(disc.centre))];
-        _largestRadius = std::max(_largestRadius, disc.radius);
+        const glm::ivec2 cell = CellAt(disc.centre);
+        ++_cellStart[CellIndex(cell)];
+        const float radius = disc.radius;
+        _largestRadius = std::max(_largestRadius, radius);
+        float& row = _rowLargest[cell.y & (GRID_SIDE - 1)];
+        row = std::max(row, radius);
+        float& block = _blockLargest[CellIndex(cell) / BLOCK];
+        block = std::max(block, radius);
     }
-    int start = 0;
+    // Each cell's start is first its end, and comes down to its start as it fills from there.
+    int end = 0;
     for (int& cell : _cellStart)
-        start += std::exchange(cell, start);
-
-    // Each cell's start moves on to its end as it fills, and is then shifted back.
+        cell = end += cell;
     _occupants.resize(_discs.size());
-    for (const Disc& disc : _discs)
-        _occupants[_cellStart[CellIndex(CellAt(disc.centre))]++] = disc;
-    std::shift_right(_cellStart.begin(), _cellStart.end() - 1, 1);
-    _cellStart[0] = 0;
+    _candidates.resize(_discs.size());
+    for (const Disc& disc : std::views::reverse(_discs))
+        _occupants[--_cellStart[CellIndex(CellAt(disc.centre))]] = disc;
 }
 
 int NeighbourGrid::CellIndex(glm::ivec2 cell) {
@@ -72,59 +85,95 @@ int NeighbourGrid::CellIndex(glm::ivec2 cell) {
 }
 
 NeighbourGrid::Found NeighbourGrid::Nearest(int number, float lookAhead) const {
-    const Disc& self = _discs[number];
-    const float reach = self.radius + _largestRadius + lookAhead;
-    const glm::ivec2 middle = CellAt(self.centre);
+    const Disc self = _discs[number];
+    // First those whose centres lie near enough, by their squared distance, which is cheap: a disc of radius R while
+    // its centre lies within `self.radius + lookAhead + R`. A row is bounded by the largest disc in it, so that a
+    // large disc widens the search only of those near it.
+    const Vector2 point = GridPoint(self.centre);
+    const int middle = static_cast<int>(point.y);
+    const float intoRow = point.y - static_cast<float>(middle);
+    const float reach = (self.radius + lookAhead + SLACK) * IN_CELLS; // Without R, in cells.
+    const float farthest = reach + _largestRadius * IN_CELLS;
+    int* const candidates = _candidates.data();
+    int count = 0;
+    // Down from the disc's own row, then up from the next, so that each row of the grid comes once.
+    for (const int direction : {-1, 1}) {
+        const int rows = direction < 0 ? GRID_SIDE / 2 : GRID_SIDE / 2 - 1;
+        float rise = direction < 0 ? intoRow - 1 : 1 - intoRow; // From the disc's centre to the row, in cells.
+        for (int offset = direction < 0 ? 0 : 1; offset <= rows && rise < farthest; ++offset, rise += 1) {
+            const int row = (middle + direction * offset) & (GRID_SIDE - 1);
+            const float rowReach = reach + _rowLargest[row] * IN_CELLS;
+            const float across = std::max(rise, 0.0f);
+            if (across >= rowReach)
+                continue;
+            const float halfWidth = std::sqrt(rowReach * rowReach - across * across);
+            const int first = static_cast<int>(point.x - halfWidth);
+            const int last = static_cast<int>(point.x + halfWidth);
+            if (last - first >= BLOCK || (first ^ last) & -GRID_SIDE) {
+                count = GatherWide(self, lookAhead, row, across, first, last, count);
+                continue;
+            }
+            const int* const cell = &_cellStart[row * GRID_SIDE];
+            const int end = cell[(last & (GRID_SIDE - 1)) + 1];
+            for (int i = cell[first & (GRID_SIDE - 1)]; i < end; ++i) {
+                const Disc& other = _occupants[i];
+                const float near = self.radius + other.radius + lookAhead + SLACK;
+                candidates[count] = i;
+                count += SqrLength(other.centre - self.centre) < near * near;
+            }
+        }
+    }
 
-    Neighbours nearest;
-    // Two that lie on one spot, the other as large as the largest.
-    const float leastGap = -(self.radius + _largestRadius);
-    // The occupants of the cells from `begin` to `end` of one row, which lie together.
-    const auto searchBlock = [&](int begin, int end) {
-        for (int i = _cellStart[begin]; i < _cellStart[end + 1]; ++i) {
-            const Disc& other = _occupants[i];
-            const float range = self.radius + other.radius + lookAhead;
-            const float distance = glm::length(other.centre - self.centre);
-            const bool isNeighbour = (distance < range) & (other.number != number);
-            const float gap = distance - self.radius - other.radius;
-            nearest.Offer(isNeighbour ? Neighbours::KeyOf(gap - leastGap, other.number) : Neighbours::NONE);
-        }
-    };
-    // Once there are enough, the search narrows to the farthest of them: a disc whose centre lies farther than its
-    // key has a wider gap, however large it is. False when the row lies beyond.
-    const auto searchRow = [&](int z) {
-        const float bound = nearest.IsFull() ? nearest.Farthest() : reach;
-        const glm::ivec2 first = CellAt(self.centre - bound);
-        const glm::ivec2 last = CellAt(self.centre + bound);
-        if (z < first.y || z > last.y)
-            return false;
-        const int from = CellIndex({first.x, z});
-        const int to = CellIndex({last.x, z});
-        const int rowStart = CellIndex({0, z});
-        if (last.x - first.x >= GRID_SIDE - 1) { // Each cell of the row once, however far the search reaches.
-            searchBlock(rowStart, rowStart + GRID_SIDE - 1);
-        } else if (from <= to) {
-            searchBlock(from, to);
-        } else { // The span wraps round the grid's edge.
-            searchBlock(from, rowStart + GRID_SIDE - 1);
-            searchBlock(rowStart, to);
-        }
-        return true;
-    };
-    // Rows go outward from the disc's own, so that in a packed crowd the nearest soon narrow the search. Each row of
-    // the grid is searched once, however far the search reaches.
-    for (int offset = 0; offset <= GRID_SIDE / 2; ++offset) {
-        const bool isBelowInReach = searchRow(middle.y - offset);
-        const bool isAboveInReach = offset > 0 && offset < GRID_SIDE / 2 && searchRow(middle.y + offset);
-        if (!isBelowInReach && !isAboveInReach)
-            break;
+    // Then by their gaps, in the same sums as everywhere else, so that a disc on the edge of reach is in or out
+    // alike.
+    Shortlist nearest;
+    for (int k = 0; k < count; ++k) {
+        const Disc& other = _occupants[candidates[k]];
+        const float distance = glm::length(other.centre - self.centre);
+        const bool isNeighbour = (distance < self.radius + other.radius + lookAhead) & (other.number != number);
+        const float gap = distance - self.radius - other.radius;
+        nearest.Offer(Shortlist::KeyOf(gap, other.number) | (Shortlist::Key{0} - !isNeighbour));
     }
 
     Found found;
-    found._count = nearest.Count();
-    for (int i = 0; i < found._count; ++i)
-        found._numbers[i] = nearest.Number(i);
+    for (const Shortlist::Key key : nearest.Keys())
+        if (key != Shortlist::NONE)
+            found._numbers[found._count++] = static_cast<int>(key & 0xffffffff);
     return found;
+}
+
+/// A span wider than a block, which only a large disc in the row makes, or one round the grid's edge. Block by block,
+/// so that blocks of small discs narrow it again, and each cell of the row once, however far the search reaches.
+int NeighbourGrid::GatherWide(const Disc& self, float lookAhead, int row, float across, int first, int last,
+                              int count) const {
+    const float reach = (self.radius + lookAhead + SLACK) * IN_CELLS;
+    const float rowLargest = _rowLargest[row];
+    const float x = GridPoint(self.centre).x;
+    const int* const cell = &_cellStart[row * GRID_SIDE];
+    last = std::min(last, first + GRID_SIDE - 1);
+    for (int block = first / BLOCK; block <= last / BLOCK; ++block) {
+        const int along = block & (BLOCKS_ALONG - 1);
+        int from = std::max(first, block * BLOCK);
+        int to = std::min(last, block * BLOCK + BLOCK - 1);
+        if (const float blockLargest = _blockLargest[row * BLOCKS_ALONG + along]; blockLargest < rowLargest) {
+            const float blockReach = reach + blockLargest * IN_CELLS;
+            if (across >= blockReach)
+                continue;
+            const float halfWidth = std::sqrt(blockReach * blockReach - across * across);
+            from = std::max(from, static_cast<int>(x - halfWidth));
+            to = std::min(to, static_cast<int>(x + halfWidth));
+            if (from > to)
+                continue;
+        }
+        const int shift = (along - block) * BLOCK;
+        for (int i = cell[from + shift]; i < cell[to + shift + 1]; ++i) {
+            const Disc& other = _occupants[i];
+            const float near = self.radius + other.radius + lookAhead + SLACK;
+            _candidates[count] = i;
+            count += SqrLength(other.centre - self.centre) < near * near;
+        }
+    }
+    return count;
 }
 
 } // namespace fenceline

@@ -41,8 +41,11 @@ public:
 
 private:
     /// Cells along each side of the grid; it repeats across the world.
-    static constexpr int GRID_SIDE = 128;
+    static constexpr int GRID_SIDE = 64;
     static constexpr int CELL_COUNT = GRID_SIDE * GRID_SIDE;
+    /// Cells along a row that share their largest radius.
+    static constexpr int BLOCK = 8;
+    static constexpr int BLOCKS_ALONG = GRID_SIDE / BLOCK;
 
     struct Disc {
         Vector2 centre;
@@ -51,12 +54,19 @@ private:
     };
 
     static int CellIndex(glm::ivec2 cell);
+    /// Adds to the candidates those near enough in the cells of a row from `first` to `last`, `across` cells from
+    /// the disc's centre, and returns their count.
+    int GatherWide(const Disc& self, float lookAhead, int row, float across, int first, int last, int count) const;
 
     std::vector<Disc> _discs;
-    float _largestRadius = 0;
-    /// The discs of cell c are `_occupants[_cellStart[c]]` up to `_cellStart[c + 1]`: a row of the grid is a block.
+    /// The discs of cell c are `_occupants[_cellStart[c]]` up to `_cellStart[c + 1]`: a row of the grid lies together.
     std::vector<Disc> _occupants;
     std::array<int, CELL_COUNT + 1> _cellStart{};
+    float _largestRadius = 0;
+    std::array<float, GRID_SIDE> _rowLargest{};
+    std::array<float, CELL_COUNT / BLOCK> _blockLargest{};
+    /// Those near enough during a search, as places in `_occupants`; each is met once, so there is room for all.
+    mutable std::vector<int> _candidates;
 };
 
 } // namespace fenceline
