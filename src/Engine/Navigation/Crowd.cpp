@@ -43,6 +43,7 @@ void Crowd::Step(const WalkableMesh& mesh, int meshVersion, float deltaTime) {
         _grid.Add(walker.position, walker.radius);
     }
     _grid.Sort();
+    _nearest.resize(_walkers.size());
     for (const Walker& walker : _walkers)
         Move(walker, PressureOn(walker), mesh, deltaTime);
 }
@@ -106,12 +107,15 @@ Crowd::Walker Crowd::Aim(NavAgent& agent, const WalkableMesh& mesh, float deltaT
     return walker;
 }
 
-Crowd::Pressure Crowd::PressureOn(const Walker& walker) const {
+Crowd::Pressure Crowd::PressureOn(const Walker& walker) {
     Pressure pressure{.velocity = walker.velocity};
     if (walker.quality == AvoidanceQuality::None)
         return pressure;
     const float lookAhead = !walker.IsWalking() ? 0 : walker.quality == AvoidanceQuality::Low ? 0.3f : 0.8f;
-    for (const int other : _grid.Nearest(static_cast<int>(&walker - _walkers.data()), lookAhead))
+    const auto self = static_cast<std::size_t>(&walker - _walkers.data());
+    NeighbourGrid::Found& nearest = _nearest[self];
+    nearest = _grid.Nearest(static_cast<int>(self), lookAhead, nearest);
+    for (const int other : nearest)
         Feel(walker, _walkers[other], lookAhead, pressure);
     return pressure;
 }

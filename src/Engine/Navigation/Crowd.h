@@ -48,11 +48,13 @@ private:
     static Walker Aim(NavAgent& agent, const WalkableMesh& mesh, float deltaTime);
     static void Feel(const Walker& self, const Walker& other, float lookAhead, Pressure& pressure);
     static void Move(const Walker& walker, const Pressure& pressure, const WalkableMesh& mesh, float deltaTime);
-    Pressure PressureOn(const Walker& walker) const;
+    Pressure PressureOn(const Walker& walker);
 
     std::vector<NavAgent*> _agents;
     std::vector<Walker> _walkers; ///< Numbered alike in the grid.
     NeighbourGrid _grid;
+    /// Each walker's nearest of the last step, by its number: in a crowd that moves little, a close guess at its next.
+    std::vector<NeighbourGrid::Found> _nearest;
 };
 
 } // namespace fenceline

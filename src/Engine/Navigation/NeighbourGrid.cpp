@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <ranges>
 
 namespace fenceline {
@@ -84,15 +85,30 @@ int NeighbourGrid::CellIndex(glm::ivec2 cell) {
     return (cell.y & (GRID_SIDE - 1)) * GRID_SIDE + (cell.x & (GRID_SIDE - 1));
 }
 
-NeighbourGrid::Found NeighbourGrid::Nearest(int number, float lookAhead) const {
+NeighbourGrid::Found NeighbourGrid::Nearest(int number, float lookAhead, const Found& guess) const {
     const Disc self = _discs[number];
-    // First those whose centres lie near enough, by their squared distance, which is cheap: a disc of radius R while
-    // its centre lies within `self.radius + lookAhead + R`. A row is bounded by the largest disc in it, so that a
-    // large disc widens the search only of those near it.
+    // A disc of radius R can be among the nearest only while its centre lies within `self.radius + widest + R`, where
+    // `widest` is the widest gap that can take a place: `lookAhead`, or less when six others are already nearer.
+    float widest = lookAhead;
+    if (guess.size() == MOST) {
+        float widestGuessed = -std::numeric_limits<float>::infinity();
+        for (const int other : guess) {
+            if (static_cast<std::size_t>(other) >= _discs.size() || other == number) {
+                widestGuessed = lookAhead;
+                break;
+            }
+            const Disc& disc = _discs[other];
+            widestGuessed = std::max(widestGuessed, glm::length(disc.centre - self.centre) - self.radius - disc.radius);
+        }
+        widest = std::min(widest, widestGuessed);
+    }
+
+    // First those whose centres lie near enough, by their squared distance, which is cheap. A row is bounded by the
+    // largest disc in it, so that a large disc widens the search only of those near it.
     const Vector2 point = GridPoint(self.centre);
     const int middle = static_cast<int>(point.y);
     const float intoRow = point.y - static_cast<float>(middle);
-    const float reach = (self.radius + lookAhead + SLACK) * IN_CELLS; // Without R, in cells.
+    const float reach = (self.radius + widest + SLACK) * IN_CELLS; // Without R, in cells.
     const float farthest = reach + _largestRadius * IN_CELLS;
     int* const candidates = _candidates.data();
     int count = 0;
@@ -110,14 +126,14 @@ NeighbourGrid::Found NeighbourGrid::Nearest(int number, float lookAhead) const {
             const int first = static_cast<int>(point.x - halfWidth);
             const int last = static_cast<int>(point.x + halfWidth);
             if (last - first >= BLOCK || (first ^ last) & -GRID_SIDE) {
-                count = GatherWide(self, lookAhead, row, across, first, last, count);
+                count = GatherWide(self, widest, row, across, first, last, count);
                 continue;
             }
             const int* const cell = &_cellStart[row * GRID_SIDE];
             const int end = cell[(last & (GRID_SIDE - 1)) + 1];
             for (int i = cell[first & (GRID_SIDE - 1)]; i < end; ++i) {
                 const Disc& other = _occupants[i];
-                const float near = self.radius + other.radius + lookAhead + SLACK;
+                const float near = self.radius + other.radius + widest + SLACK;
                 candidates[count] = i;
                 count += SqrLength(other.centre - self.centre) < near * near;
             }
@@ -144,9 +160,9 @@ NeighbourGrid::Found NeighbourGrid::Nearest(int number, float lookAhead) const {
 
 /// A span wider than a block, which only a large disc in the row makes, or one round the grid's edge. Block by block,
 /// so that blocks of small discs narrow it again, and each cell of the row once, however far the search reaches.
-int NeighbourGrid::GatherWide(const Disc& self, float lookAhead, int row, float across, int first, int last,
+int NeighbourGrid::GatherWide(const Disc& self, float widest, int row, float across, int first, int last,
                               int count) const {
-    const float reach = (self.radius + lookAhead + SLACK) * IN_CELLS;
+    const float reach = (self.radius + widest + SLACK) * IN_CELLS;
     const float rowLargest = _rowLargest[row];
     const float x = GridPoint(self.centre).x;
     const int* const cell = &_cellStart[row * GRID_SIDE];
@@ -168,7 +184,7 @@ int NeighbourGrid::GatherWide(const Disc& self, float lookAhead, int row, float 
         const int shift = (along - block) * BLOCK;
         for (int i = cell[from + shift]; i < cell[to + shift + 1]; ++i) {
             const Disc& other = _occupants[i];
-            const float near = self.radius + other.radius + lookAhead + SLACK;
+            const float near = self.radius + other.radius + widest + SLACK;
             _candidates[count] = i;
             count += SqrLength(other.centre - self.centre) < near * near;
         }

@@ -37,7 +37,9 @@ public:
 
     /// The `MOST` others nearest disc `number` by the gap between their edges, among those whose gap is less than
     /// `lookAhead`. Of two at the same gap the one added first is the nearer, so that the choice never hangs on memory.
-    Found Nearest(int number, float lookAhead) const;
+    /// `guess` may hold any numbers, such as those found for the disc a moment ago: when they are `MOST` others in
+    /// reach, the search looks no farther than the widest of their gaps, which in a crowd that moves little is near.
+    Found Nearest(int number, float lookAhead, const Found& guess) const;
 
 private:
     /// Cells along each side of the grid; it repeats across the world.
@@ -56,7 +58,7 @@ private:
     static int CellIndex(glm::ivec2 cell);
     /// Adds to the candidates those near enough in the cells of a row from `first` to `last`, `across` cells from
     /// the disc's centre, and returns their count.
-    int GatherWide(const Disc& self, float lookAhead, int row, float across, int first, int last, int count) const;
+    int GatherWide(const Disc& self, float widest, int row, float across, int first, int last, int count) const;
 
     std::vector<Disc> _discs;
     /// The discs of cell c are `_occupants[_cellStart[c]]` up to `_cellStart[c + 1]`: a row of the grid lies together.

@@ -72,22 +72,44 @@ TEST(NeighbourGrid, FindsTheNearestByTheGapBetweenEdgesAsASearchOfAllWould) {
         stacked.discs.push_back({stacked.discs[i % 40].centre, zombies[i % 4]});
     cases.push_back(std::move(stacked));
 
-    NeighbourGrid grid;
-    for (const Case& c : cases) {
+    // The guesses come from a moment before, when each had moved a little and five more stood about, and from
+    // another disc's search, as after some have left: out of reach, out of the crowd or the disc itself.
+    const auto fill = [](NeighbourGrid& grid, const std::vector<Disc>& discs) {
         grid.Clear();
-        for (const Disc& disc : c.discs)
+        for (const Disc& disc : discs)
             grid.Add(disc.centre, disc.radius);
         grid.Sort();
-        int mismatches = 0;
-        for (int i = 0; i < static_cast<int>(c.discs.size()); ++i) {
-            const NeighbourGrid::Found found = grid.Nearest(i, c.lookAhead);
-            const std::vector<int> expected = NearestOfAll(c.discs, i, c.lookAhead);
-            if (!std::ranges::equal(found, expected) && mismatches++ == 0)
-                ADD_FAILURE() << c.name << ", disc " << i << ": found "
-                              << testing::PrintToString(std::vector(found.begin(), found.end())) << " instead of "
-                              << testing::PrintToString(expected);
+    };
+    NeighbourGrid before;
+    NeighbourGrid grid;
+    RandomGenerator random{10};
+    for (const Case& c : cases) {
+        std::vector<Disc> moved = c.discs;
+        for (Disc& disc : moved)
+            disc.centre += random.InsideUnitCircle() * 0.05f;
+        for (int i = 0; i < 5; ++i)
+            moved.push_back(moved[i]);
+        fill(before, moved);
+        std::vector<NeighbourGrid::Found> guesses;
+        for (int i = 0; i < static_cast<int>(moved.size()); ++i)
+            guesses.push_back(before.Nearest(i, c.lookAhead, {}));
+
+        fill(grid, c.discs);
+        const int count = static_cast<int>(c.discs.size());
+        for (const auto& [guessing, guessOf] : std::array<std::pair<const char*, int>, 3>{
+                 {{"no guess", -1}, {"its own a moment before", 0}, {"another's", 1}}}) {
+            int mismatches = 0;
+            for (int i = 0; i < count; ++i) {
+                const NeighbourGrid::Found found =
+                    grid.Nearest(i, c.lookAhead, guessOf < 0 ? NeighbourGrid::Found{} : guesses[i + guessOf]);
+                const std::vector<int> expected = NearestOfAll(c.discs, i, c.lookAhead);
+                if (!std::ranges::equal(found, expected) && mismatches++ == 0)
+                    ADD_FAILURE() << c.name << ", " << guessing << ", disc " << i << ": found "
+                                  << testing::PrintToString(std::vector(found.begin(), found.end())) << " instead of "
+                                  << testing::PrintToString(expected);
+            }
+            EXPECT_EQ(mismatches, 0) << c.name << ", " << guessing << ", of " << count;
         }
-        EXPECT_EQ(mismatches, 0) << c.name << " of " << c.discs.size();
     }
 }
 
