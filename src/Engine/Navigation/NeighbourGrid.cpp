@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <ranges>
 
@@ -75,14 +76,58 @@ void NeighbourGrid::Sort() {
     int end = 0;
     for (int& cell : _cellStart)
         cell = end += cell;
-    _occupants.resize(_discs.size());
-    _candidates.resize(_discs.size());
-    for (const Disc& disc : std::views::reverse(_discs))
-        _occupants[--_cellStart[CellIndex(CellAt(disc.centre))]] = disc;
+    // Room to read, and to write candidates, a few lanes past the last.
+    const std::size_t count = _discs.size();
+    for (std::vector<float>* field : {&_xs, &_ys, &_radii})
+        field->assign(count + LANES - 1, 0);
+    _sorted.resize(count);
+    _candidates.resize(count + LANES - 1);
+    for (const Disc& disc : std::views::reverse(_discs)) {
+        const int i = --_cellStart[CellIndex(CellAt(disc.centre))];
+        _sorted[i] = disc;
+        _xs[i] = disc.centre.x;
+        _ys[i] = disc.centre.y;
+        _radii[i] = disc.radius;
+    }
 }
 
 int NeighbourGrid::CellIndex(glm::ivec2 cell) {
     return (cell.y & (GRID_SIDE - 1)) * GRID_SIDE + (cell.x & (GRID_SIDE - 1));
+}
+
+/// Four at a time and without a branch, since a row holds few. Inline, for the hot loop round it.
+[[gnu::always_inline]] inline int NeighbourGrid::Gather(const Disc& self, float widest, int begin, int end,
+                                                        int count) const {
+    using Floats = float __attribute__((ext_vector_type(LANES)));
+    using Ints = int __attribute__((ext_vector_type(LANES)));
+    const Floats x = self.centre.x;
+    const Floats y = self.centre.y;
+    const Floats beyondRadius = self.radius + widest + SLACK;
+    static_assert(LANES == 4);
+    const Ints lanes{0, 1, 2, 3};
+    int* const candidates = _candidates.data();
+    for (int i = begin; i < end; i += LANES) {
+        Floats xs;
+        Floats ys;
+        Floats radii;
+        std::memcpy(&xs, &_xs[i], sizeof xs);
+        std::memcpy(&ys, &_ys[i], sizeof ys);
+        std::memcpy(&radii, &_radii[i], sizeof radii);
+        const Floats dx = xs - x;
+        const Floats dy = ys - y;
+        const Floats near = radii + beyondRadius;
+        // All ones where near enough, before the end.
+        const Ints isNear = (dx * dx + dy * dy < near * near) & (lanes < end - i);
+        candidates[count] = i;
+        count -= isNear[0];
+        candidates[count] = i + 1;
+        count -= isNear[1];
+        candidates[count] = i + 2;
+        count -= isNear[2];
+        candidates[count] = i + 3;
+        count -= isNear[3];
+    }
+    return count;
 }
 
 NeighbourGrid::Found NeighbourGrid::Nearest(int number, float lookAhead, const Found& guess) const {
@@ -110,7 +155,6 @@ NeighbourGrid::Found NeighbourGrid::Nearest(int number, float lookAhead, const F
     const float intoRow = point.y - static_cast<float>(middle);
     const float reach = (self.radius + widest + SLACK) * IN_CELLS; // Without R, in cells.
     const float farthest = reach + _largestRadius * IN_CELLS;
-    int* const candidates = _candidates.data();
     int count = 0;
     // Down from the disc's own row, then up from the next, so that each row of the grid comes once.
     for (const int direction : {-1, 1}) {
@@ -122,29 +166,25 @@ NeighbourGrid::Found NeighbourGrid::Nearest(int number, float lookAhead, const F
             const float across = std::max(rise, 0.0f);
             if (across >= rowReach)
                 continue;
-            const float halfWidth = std::sqrt(rowReach * rowReach - across * across);
-            const int first = static_cast<int>(point.x - halfWidth);
-            const int last = static_cast<int>(point.x + halfWidth);
+            // A square's width, which at these sizes leaves out few cells that a circle's would.
+            const int first = static_cast<int>(point.x - rowReach);
+            const int last = static_cast<int>(point.x + rowReach);
             if (last - first >= BLOCK || (first ^ last) & -GRID_SIDE) {
                 count = GatherWide(self, widest, row, across, first, last, count);
                 continue;
             }
             const int* const cell = &_cellStart[row * GRID_SIDE];
-            const int end = cell[(last & (GRID_SIDE - 1)) + 1];
-            for (int i = cell[first & (GRID_SIDE - 1)]; i < end; ++i) {
-                const Disc& other = _occupants[i];
-                const float near = self.radius + other.radius + widest + SLACK;
-                candidates[count] = i;
-                count += SqrLength(other.centre - self.centre) < near * near;
-            }
+            count = Gather(self, widest, cell[first & (GRID_SIDE - 1)], cell[(last & (GRID_SIDE - 1)) + 1], count);
         }
     }
 
     // Then by their gaps, in the same sums as everywhere else, so that a disc on the edge of reach is in or out
     // alike.
     Shortlist nearest;
+    const int* const candidates = _candidates.data();
+    const Disc* const sorted = _sorted.data();
     for (int k = 0; k < count; ++k) {
-        const Disc& other = _occupants[candidates[k]];
+        const Disc& other = sorted[candidates[k]];
         const float distance = glm::length(other.centre - self.centre);
         const bool isNeighbour = (distance < self.radius + other.radius + lookAhead) & (other.number != number);
         const float gap = distance - self.radius - other.radius;
@@ -182,12 +222,7 @@ int NeighbourGrid::GatherWide(const Disc& self, float widest, int row, float acr
                 continue;
         }
         const int shift = (along - block) * BLOCK;
-        for (int i = cell[from + shift]; i < cell[to + shift + 1]; ++i) {
-            const Disc& other = _occupants[i];
-            const float near = self.radius + other.radius + widest + SLACK;
-            _candidates[count] = i;
-            count += SqrLength(other.centre - self.centre) < near * near;
-        }
+        count = Gather(self, widest, cell[from + shift], cell[to + shift + 1], count);
     }
     return count;
 }

@@ -59,15 +59,25 @@ private:
     /// Adds to the candidates those near enough in the cells of a row from `first` to `last`, `across` cells from
     /// the disc's centre, and returns their count.
     int GatherWide(const Disc& self, float widest, int row, float across, int first, int last, int count) const;
+    /// Likewise for the sorted discs from `begin` to `end`.
+    int Gather(const Disc& self, float widest, int begin, int end, int count) const;
+
+    /// The first look at the discs near enough reads this many at once.
+    static constexpr int LANES = 4;
 
     std::vector<Disc> _discs;
-    /// The discs of cell c are `_occupants[_cellStart[c]]` up to `_cellStart[c + 1]`: a row of the grid lies together.
-    std::vector<Disc> _occupants;
+    /// The discs again in the order of the grid's cells: those of cell c are from `_cellStart[c]` up to
+    /// `_cellStart[c + 1]`, and a row of the grid lies together.
+    std::vector<Disc> _sorted;
+    /// And a field to a list, so that the first look at them reads four at a time.
+    std::vector<float> _xs;
+    std::vector<float> _ys;
+    std::vector<float> _radii;
     std::array<int, CELL_COUNT + 1> _cellStart{};
     float _largestRadius = 0;
     std::array<float, GRID_SIDE> _rowLargest{};
     std::array<float, CELL_COUNT / BLOCK> _blockLargest{};
-    /// Those near enough during a search, as places in `_occupants`; each is met once, so there is room for all.
+    /// Those near enough during a search, as places in the sorted lists; each is met once, so there is room for all.
     mutable std::vector<int> _candidates;
 };
 
