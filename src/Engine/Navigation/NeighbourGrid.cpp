@@ -59,6 +59,7 @@ private:
 /// A counting sort, so that a search reads its neighbours from one block of memory for each row of cells.
 void NeighbourGrid::Sort() {
     _largestRadius = 0;
+    _bandLargest.fill(0);
     _rowLargest.fill(0);
     _blockLargest.fill(0);
     _cellStart.fill(0);
@@ -67,6 +68,8 @@ void NeighbourGrid::Sort() {
         ++_cellStart[CellIndex(cell)];
         const float radius = disc.radius;
         _largestRadius = std::max(_largestRadius, radius);
+        float& band = _bandLargest[(cell.y & (GRID_SIDE - 1)) / BLOCK];
+        band = std::max(band, radius);
         float& row = _rowLargest[cell.y & (GRID_SIDE - 1)];
         row = std::max(row, radius);
         float& block = _blockLargest[CellIndex(cell) / BLOCK];
@@ -162,8 +165,15 @@ NeighbourGrid::Found NeighbourGrid::Nearest(int number, float lookAhead, const F
         float rise = direction < 0 ? intoRow - 1 : 1 - intoRow; // From the disc's centre to the row, in cells.
         for (int offset = direction < 0 ? 0 : 1; offset <= rows && rise < farthest; ++offset, rise += 1) {
             const int row = (middle + direction * offset) & (GRID_SIDE - 1);
-            const float rowReach = reach + _rowLargest[row] * IN_CELLS;
             const float across = std::max(rise, 0.0f);
+            // A band of rows that the search meets is passed over at once if its largest disc can't reach.
+            if (across >= reach + _bandLargest[row / BLOCK] * IN_CELLS) {
+                const int rowsLeft = direction < 0 ? row % BLOCK : BLOCK - 1 - row % BLOCK;
+                offset += rowsLeft;
+                rise += static_cast<float>(rowsLeft);
+                continue;
+            }
+            const float rowReach = reach + _rowLargest[row] * IN_CELLS;
             if (across >= rowReach)
                 continue;
             // A square's width, which at these sizes leaves out few cells that a circle's would.

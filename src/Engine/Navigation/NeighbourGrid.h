@@ -37,15 +37,15 @@ public:
 
     /// The `MOST` others nearest disc `number` by the gap between their edges, among those whose gap is less than
     /// `lookAhead`. Of two at the same gap the one added first is the nearer, so that the choice never hangs on memory.
-    /// `guess` may hold any numbers, such as those found for the disc a moment ago: when they are `MOST` others in
-    /// reach, the search looks no farther than the widest of their gaps, which in a crowd that moves little is near.
+    /// `guess` may hold any numbers, such as those found for the disc a moment ago: when they are `MOST` others, the
+    /// search looks no farther than the widest of their gaps, which in a crowd that moves little is near.
     Found Nearest(int number, float lookAhead, const Found& guess) const;
 
 private:
     /// Cells along each side of the grid; it repeats across the world.
     static constexpr int GRID_SIDE = 64;
     static constexpr int CELL_COUNT = GRID_SIDE * GRID_SIDE;
-    /// Cells along a row that share their largest radius.
+    /// Cells along a row, and rows of a band, that share their largest radius.
     static constexpr int BLOCK = 8;
     static constexpr int BLOCKS_ALONG = GRID_SIDE / BLOCK;
 
@@ -75,6 +75,7 @@ private:
     std::vector<float> _radii;
     std::array<int, CELL_COUNT + 1> _cellStart{};
     float _largestRadius = 0;
+    std::array<float, GRID_SIDE / BLOCK> _bandLargest{};
     std::array<float, GRID_SIDE> _rowLargest{};
     std::array<float, CELL_COUNT / BLOCK> _blockLargest{};
     /// Those near enough during a search, as places in the sorted lists; each is met once, so there is room for all.
