@@ -84,10 +84,12 @@ void NeighbourGrid::Sort() {
     for (std::vector<float>* field : {&_xs, &_ys, &_radii})
         field->assign(count + LANES - 1, 0);
     _sorted.resize(count);
+    _places.resize(count);
     _candidates.resize(count + LANES - 1);
     for (const Disc& disc : std::views::reverse(_discs)) {
         const int i = --_cellStart[CellIndex(CellAt(disc.centre))];
         _sorted[i] = disc;
+        _places[disc.number] = i;
         _xs[i] = disc.centre.x;
         _ys[i] = disc.centre.y;
         _radii[i] = disc.radius;
@@ -101,6 +103,7 @@ int NeighbourGrid::CellIndex(glm::ivec2 cell) {
 /// Four at a time and without a branch, since a row holds few. Inline, for the hot loop round it.
 [[gnu::always_inline]] inline int NeighbourGrid::Gather(const Disc& self, float widest, int begin, int end,
                                                         int count) const {
+    const int place = _places[self.number];
     using Floats = float __attribute__((ext_vector_type(LANES)));
     using Ints = int __attribute__((ext_vector_type(LANES)));
     const Floats x = self.centre.x;
@@ -119,8 +122,8 @@ int NeighbourGrid::CellIndex(glm::ivec2 cell) {
         const Floats dx = xs - x;
         const Floats dy = ys - y;
         const Floats near = radii + beyondRadius;
-        // All ones where near enough, before the end.
-        const Ints isNear = (dx * dx + dy * dy < near * near) & (lanes < end - i);
+        // All ones where near enough, before the end, but for the disc itself.
+        const Ints isNear = (dx * dx + dy * dy < near * near) & (lanes < end - i) & (lanes != place - i);
         candidates[count] = i;
         count -= isNear[0];
         candidates[count] = i + 1;
@@ -196,7 +199,7 @@ NeighbourGrid::Found NeighbourGrid::Nearest(int number, float lookAhead, const F
     for (int k = 0; k < count; ++k) {
         const Disc& other = sorted[candidates[k]];
         const float distance = glm::length(other.centre - self.centre);
-        const bool isNeighbour = (distance < self.radius + other.radius + lookAhead) & (other.number != number);
+        const bool isNeighbour = distance < self.radius + other.radius + lookAhead;
         const float gap = distance - self.radius - other.radius;
         nearest.Offer(Shortlist::KeyOf(gap, other.number) | (Shortlist::Key{0} - !isNeighbour));
     }

@@ -69,6 +69,8 @@ private:
     /// The discs again in the order of the grid's cells: those of cell c are from `_cellStart[c]` up to
     /// `_cellStart[c + 1]`, and a row of the grid lies together.
     std::vector<Disc> _sorted;
+    /// Where each disc is among the sorted, by its number.
+    std::vector<int> _places;
     /// And a field to a list, so that the first look at them reads four at a time.
     std::vector<float> _xs;
     std::vector<float> _ys;
