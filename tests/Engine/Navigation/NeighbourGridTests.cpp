@@ -30,6 +30,7 @@ std::vector<int> NearestOfAll(const std::vector<Disc>& discs, int number, float 
 std::vector<Disc> Crowd(std::uint64_t seed, int count, float side, std::vector<float> radii) {
     RandomGenerator random{seed};
     std::vector<Disc> discs;
+    discs.reserve(count);
     for (int i = 0; i < count; ++i)
         discs.push_back({{random.Range(-side / 2, side / 2), random.Range(-side / 2, side / 2)},
                          radii[random.Range(0, static_cast<int>(radii.size()))]});
@@ -63,10 +64,19 @@ TEST(NeighbourGrid, FindsTheNearestByTheGapBetweenEdgesAsASearchOfAllWould) {
         {"touching in rows, walking", Lattice(20, 0.3f), 0.3f},
         {"spread wider than the grid repeats", Crowd(7, 500, 140, {0.3f, 0.65f, 6}), 0.8f},
     };
-    // Its reach is wider than the grid repeats.
+    // Their reach is wider than the grid repeats.
     Case giant{"one of radius 30 far from the crowd", Crowd(9, 400, 8, zombies), 0.3f};
     giant.discs.push_back({{40, -35}, 30});
     cases.push_back(std::move(giant));
+    Case ringed{"a ring round one of radius 30", {{{}, 30}}, 0.3f};
+    RandomGenerator ring{11};
+    for (int i = 0; i < 300; ++i) {
+        const float angle = ring.Range(0.0f, 2 * glm::pi<float>());
+        const float radius = zombies[i % 4];
+        const float distance = 30 + radius + ring.Range(-0.2f, 0.3f);
+        ringed.discs.push_back({Vector2{std::cos(angle), std::sin(angle)} * distance, radius});
+    }
+    cases.push_back(std::move(ringed));
     Case stacked{"stacked on a few spots", Crowd(8, 40, 3, zombies), 0.3f};
     for (int i = 0; i < 200; ++i)
         stacked.discs.push_back({stacked.discs[i % 40].centre, zombies[i % 4]});
@@ -91,6 +101,7 @@ TEST(NeighbourGrid, FindsTheNearestByTheGapBetweenEdgesAsASearchOfAllWould) {
             moved.push_back(moved[i]);
         fill(before, moved);
         std::vector<NeighbourGrid::Found> guesses;
+        guesses.reserve(moved.size());
         for (int i = 0; i < static_cast<int>(moved.size()); ++i)
             guesses.push_back(before.Nearest(i, c.lookAhead, {}));
 
