@@ -14,7 +14,7 @@ export LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null
 row() {
     awk -v name="$1" -v figure="$2" -v target="$3" -v unit="$4" -v least="${5:-}" 'BEGIN {
         bound = least == "" ? sprintf("at most %4s", target) : sprintf("%4s to %3s", least, target)
-        printf "%-56s %8.3g %-4s %12s %-4s   %s\n", name, figure, unit, bound, unit,
+        printf "%-60s %8.3g %-4s %12s %-4s   %s\n", name, figure, unit, bound, unit,
             figure <= target && (least == "" || figure >= least) ? "ok" : "MISSED" }'
 }
 
@@ -37,25 +37,37 @@ bench_campaign() {
     row "Whole campaign, no drawing: peak memory" "$(jq .peakRssMb <<<"$report")" 60 MB
 }
 
-bench_horde() {
-    horde() { play --location 4 --horde "$1" --until seconds:120 | jq .frameMs.mean; }
-    local few many
-    few=$(horde 200)
-    many=$(horde 1000)
-    row "200 zombies, no drawing: mean frame" "$few" 1.7 ms
-    row "1000 zombies ($many ms) against 200" "$(jq -n "$many / $few")" 6 x
+# middle FIGURE...: the middle one, of an odd number. spread FIGURE...: the least and the greatest.
+middle() { printf '%s\n' "$@" | sort -g | sed -n "$((($# + 1) / 2))p"; }
+spread() { printf '%s\n' "$@" | sort -g | sed -n '1p;$p' | paste -sd ' ' | awk '{ printf "%.3g to %.3g", $1, $2 }'; }
 
-    # The same thousand once the game has switched to location 3 and back, against a start measured alike. In pairs,
-    # since a shared machine's load comes and goes, and the middle of three; within 5 %, which is the noise.
-    after() { printf '%s\n' "$@" "horde 1000" "wait 120" | play --location 4 --script - | jq .frameMs.mean; }
-    local ratios=() fresh switched
-    for _ in 1 2 3; do
+# A shared machine's load comes and goes, and a thousand zombies feel it most, since they don't fit in the nearer
+# caches. So each figure is the middle of nine pairs of short runs, one of each kind in turn, and the pairs' spread
+# is given beside it.
+PAIRS=9
+bench_horde() {
+    horde() { play --location 4 --horde "$1" --until seconds:60 | jq .frameMs.mean; }
+    local few=() many=() ratios=() i
+    for ((i = 0; i < PAIRS; i++)); do
+        few+=("$(horde 200)")
+        many+=("$(horde 1000)")
+        ratios+=("$(jq -n "${many[i]} / ${few[i]}")")
+    done
+    row "200 zombies, no drawing: mean frame ($(spread "${few[@]}"))" "$(middle "${few[@]}")" 1.7 ms
+    row "1000 zombies ($(middle "${many[@]}") ms) against 200 ($(spread "${ratios[@]}"))" \
+        "$(middle "${ratios[@]}")" 6 x
+
+    # The same thousand once the game has switched to location 3 and back, against a start measured alike; within
+    # 5 %, which is the noise.
+    after() { printf '%s\n' "$@" "horde 1000" "wait 60" | play --location 4 --script - | jq .frameMs.mean; }
+    local fresh switched
+    ratios=()
+    for ((i = 0; i < PAIRS; i++)); do
         fresh=$(after)
         switched=$(after "location 3" "location 4")
         ratios+=("$(jq -n "$switched / $fresh")")
     done
-    row "1000 zombies after a switch ($switched ms) against a start" \
-        "$(printf '%s\n' "${ratios[@]}" | sort -g | sed -n 2p)" 1.05 x
+    row "1000 zombies after a switch against a start ($(spread "${ratios[@]}"))" "$(middle "${ratios[@]}")" 1.05 x
 }
 
 bench_drawing() {

@@ -5,7 +5,6 @@
 namespace fenceline {
 namespace {
 
-constexpr float GRID_CELL = 0.4f;
 /// An agent stops at this share of its stopping distance, so that whoever waits for it sees it inside.
 constexpr float ARRIVAL = 0.85f;
 constexpr float AT_CORNER = 0.05f;
@@ -26,9 +25,6 @@ constexpr float GIVE = 0.15f;
 /// Those who walk give way to those who stand, and the higher priority number to the lower.
 float Readiness(bool isWalking, bool isOutranked) { return (isWalking ? 1 : 0.1f) * (isOutranked ? 4.0f : 1.0f); }
 
-/// The bias keeps coordinates positive, where a cast rounds down.
-glm::ivec2 CellAt(const Vector2& position) { return glm::ivec2{position * (1 / GRID_CELL) + 4096.0f}; }
-
 Vector2 RightOf(const Vector2& heading) { return {heading.y, -heading.x}; }
 
 Vector2 Limit(const Vector2& v, float maxLength) {
@@ -39,38 +35,18 @@ Vector2 Limit(const Vector2& v, float maxLength) {
 
 void Crowd::Step(const WalkableMesh& mesh, int meshVersion, float deltaTime) {
     _walkers.clear();
-    _largestRadius = 0;
+    _grid.Clear();
     for (NavAgent* agent : _agents) {
         if (!Locate(*agent, mesh, meshVersion))
             continue;
         const Walker& walker = _walkers.emplace_back(Aim(*agent, mesh, deltaTime));
-        _largestRadius = std::max(_largestRadius, walker.radius);
+        _grid.Add(walker.position, walker.radius);
     }
-    SortIntoCells();
+    _grid.Sort();
+    _nearest.resize(_walkers.size());
     for (const Walker& walker : _walkers)
         Move(walker, PressureOn(walker), mesh, deltaTime);
 }
-
-/// A counting sort, so that a search reads its neighbours from one block of memory for each row of cells.
-void Crowd::SortIntoCells() {
-    _cellStart.fill(0);
-    for (const Walker& walker : _walkers)
-        ++_cellStart[CellIndex(CellAt(walker.position))];
-    int start = 0;
-    for (int& cell : _cellStart)
-        start += std::exchange(cell, start);
-
-    // Each cell's start moves on to its end as it fills, and is then shifted back.
-    _occupants.resize(_walkers.size());
-    for (int i = 0; i < static_cast<int>(_walkers.size()); ++i) {
-        const Walker& walker = _walkers[i];
-        _occupants[_cellStart[CellIndex(CellAt(walker.position))]++] = {walker.position, walker.radius, i};
-    }
-    std::shift_right(_cellStart.begin(), _cellStart.end() - 1, 1);
-    _cellStart[0] = 0;
-}
-
-int Crowd::CellIndex(glm::ivec2 cell) { return (cell.y & (GRID_SIDE - 1)) * GRID_SIDE + (cell.x & (GRID_SIDE - 1)); }
 
 /// Finds the agent on the mesh again when either has been changed behind its back.
 bool Crowd::Locate(NavAgent& agent, const WalkableMesh& mesh, int meshVersion) {
@@ -97,6 +73,7 @@ Crowd::Walker Crowd::Aim(NavAgent& agent, const WalkableMesh& mesh, float deltaT
                   .radius = settings.radius,
                   .squeeze = agent._impatience * (isDetermined ? 1 : 0.25f),
                   .priority = settings.avoidancePriority,
+                  .quality = settings.avoidanceQuality,
                   .agent = &agent};
     const Vector2 goal = OnGround(agent._destination);
     if (!agent._hasDestination || settings.speed <= 0 ||
@@ -130,58 +107,16 @@ Crowd::Walker Crowd::Aim(NavAgent& agent, const WalkableMesh& mesh, float deltaT
     return walker;
 }
 
-Crowd::Pressure Crowd::PressureOn(const Walker& walker) const {
+Crowd::Pressure Crowd::PressureOn(const Walker& walker) {
     Pressure pressure{.velocity = walker.velocity};
-    const AvoidanceQuality quality = walker.agent->_settings.avoidanceQuality;
-    if (quality == AvoidanceQuality::None)
+    if (walker.quality == AvoidanceQuality::None)
         return pressure;
-    const float lookAhead = !walker.IsWalking() ? 0 : quality == AvoidanceQuality::Low ? 0.3f : 0.8f;
-    const float reach = walker.radius + _largestRadius + lookAhead;
-    const glm::ivec2 middle = CellAt(walker.position);
-    const int self = static_cast<int>(&walker - _walkers.data());
-
-    Neighbours nearest;
-    // Two that lie on one spot, the other as large as the largest.
-    const float leastGap = -(walker.radius + _largestRadius);
-    // The occupants of the cells from `begin` to `end` of one row, which lie together.
-    const auto searchBlock = [&](int begin, int end) {
-        for (int i = _cellStart[begin]; i < _cellStart[end + 1]; ++i) {
-            const Occupant& other = _occupants[i];
-            const float range = walker.radius + other.radius + lookAhead;
-            const float distance = glm::length(other.position - walker.position);
-            const bool isNeighbour = (distance < range) & (other.walker != self);
-            const float gap = distance - walker.radius - other.radius;
-            nearest.Offer(isNeighbour ? Neighbours::KeyOf(gap - leastGap, other.walker) : Neighbours::NONE);
-        }
-    };
-    // Once there are enough, the search narrows to the farthest of them: a walker whose centre lies farther than its
-    // key has a wider gap, however large it is. False when the row lies beyond.
-    const auto searchRow = [&](int z) {
-        const float bound = nearest.IsFull() ? nearest.Farthest() : reach;
-        const glm::ivec2 first = CellAt(walker.position - bound);
-        const glm::ivec2 last = CellAt(walker.position + bound);
-        if (z < first.y || z > last.y)
-            return false;
-        const int from = CellIndex({first.x, z});
-        const int to = CellIndex({last.x, z});
-        if (from <= to) {
-            searchBlock(from, to);
-        } else { // The span wraps round the grid's edge.
-            const int rowStart = CellIndex({0, z});
-            searchBlock(from, rowStart + GRID_SIDE - 1);
-            searchBlock(rowStart, to);
-        }
-        return true;
-    };
-    // Rows go outward from the walker's own, so that in a packed crowd the nearest soon narrow the search.
-    for (int offset = 0;; ++offset) {
-        const bool isBelowInReach = searchRow(middle.y - offset);
-        const bool isAboveInReach = offset > 0 && searchRow(middle.y + offset);
-        if (!isBelowInReach && !isAboveInReach)
-            break;
-    }
-    for (int i = 0; i < nearest.Count(); ++i)
-        Feel(walker, _walkers[nearest.Walker(i)], lookAhead, pressure);
+    const float lookAhead = !walker.IsWalking() ? 0 : walker.quality == AvoidanceQuality::Low ? 0.3f : 0.8f;
+    const auto self = static_cast<std::size_t>(&walker - _walkers.data());
+    NeighbourGrid::Found& nearest = _nearest[self];
+    nearest = _grid.Nearest(static_cast<int>(self), lookAhead, nearest);
+    for (const int other : nearest)
+        Feel(walker, _walkers[other], lookAhead, pressure);
     return pressure;
 }
 
