@@ -40,9 +40,13 @@
 
 #include <map>
 #include <numeric>
+#include <ranges>
 
 namespace fenceline {
 namespace {
+
+/// The indices of the shipped locations.
+auto Locations() { return std::views::iota(0, static_cast<int>(LoadMainConfig().Level.LocationCount())); }
 
 /// Something drawn on the screen, in canvas units.
 struct Seen {
@@ -196,8 +200,7 @@ protected:
     bool checksEachOther = false;
 
     void WalkTheCampaign() {
-        const int locations = static_cast<int>(LoadMainConfig().Level.LocationCount());
-        for (int location = 0; location < locations; ++location)
+        for (const int location : Locations())
             for (const bool isBuilt : {false, true})
                 Walk(location, isBuilt);
     }
@@ -277,8 +280,7 @@ TEST_P(Coverage, NoStationsWidgetCoversAnothers) {
 
 // The column stands on the battlefield's edge, and the first view of a location shows only a strip of the battlefield.
 TEST_P(Coverage, TheSkillsAreInSightAtTheFirstViewOfEveryLocation) {
-    const int locations = static_cast<int>(LoadMainConfig().Level.LocationCount());
-    for (int location = 0; location < locations; ++location) {
+    for (const int location : Locations()) {
         StartAt(location);
         Play(2);
         const FieldEdgeAnchor& column = Find<FieldEdgeAnchor>();
@@ -303,8 +305,7 @@ Rect BetweenTheRows(const std::vector<Seen>& panels) {
 }
 
 TEST_P(Coverage, NoPanelCoversADefenderOrAZoneToBuyAtTheFirstView) {
-    const int locations = static_cast<int>(LoadMainConfig().Level.LocationCount());
-    for (int location = 0; location < locations; ++location) {
+    for (const int location : Locations()) {
         SCOPED_TRACE(fmt::format("location {}", location));
         StartAt(location);
         const std::vector<Seen> panels = HudPanels(Get<IGameplayScreen>());
@@ -340,8 +341,7 @@ TEST_P(Coverage, NoPanelCoversADefenderOrAZoneToBuyAtTheFirstView) {
 
 // In every location, the card that shows its name at the start covers none of the skill buttons.
 TEST_P(Coverage, TheTitleCardLeavesTheSkillsInSight) {
-    const int locations = static_cast<int>(LoadMainConfig().Level.LocationCount());
-    for (int location = 0; location < locations; ++location) {
+    for (const int location : Locations()) {
         StartAt(location);
         const SceneObject& screen = Get<IGameplayScreen>().WindowsRoot().Parent()->Object();
         const SceneObject& card = screen.GetChild("TitleCard").GetChild("Card");
@@ -462,8 +462,7 @@ protected:
 };
 
 TEST_P(SkillColumnClearance, TheSkillsCoverNoDefenderAndNoStationsWidget) {
-    const int locations = static_cast<int>(LoadMainConfig().Level.LocationCount());
-    for (int location = 0; location < locations; ++location) {
+    for (const int location : Locations()) {
         SCOPED_TRACE(fmt::format("location {}", location));
         StartBuilt(location);
         const std::vector<Vector3> views = Views();
@@ -484,8 +483,7 @@ TEST_P(SkillColumnClearance, TheSkillsCoverNoDefenderAndNoStationsWidget) {
 // As a defender runs dry, its word rises from over its head: from the fence's ends too, and with the map panned.
 TEST_P(SkillColumnClearance, NoAmmoRisesClearOfTheSkills) {
     KeepThePeace();
-    const int locations = static_cast<int>(LoadMainConfig().Level.LocationCount());
-    for (int location = 0; location < locations; ++location) {
+    for (const int location : Locations()) {
         SCOPED_TRACE(fmt::format("location {}", location));
         StartAt(location);
         const std::vector<Vector3> views = Views();
@@ -566,8 +564,7 @@ protected:
 
     /// From the first view too, unless `isFromTheFenceOnly`.
     void WalkTheCampaign(const std::function<void()>& check, bool isFromTheFenceOnly = false) {
-        const int locations = static_cast<int>(LoadMainConfig().Level.LocationCount());
-        for (int location = 0; location < locations; ++location) {
+        for (const int location : Locations()) {
             StartAt(location);
             for (const auto& [view, seen] : {std::pair{"the start", std::optional<Vector3>{}}, {"the fence", FENCE}}) {
                 if (!seen && isFromTheFenceOnly)
@@ -623,8 +620,7 @@ TEST_P(FenceCoverage, NoAmmoOverEveryDefendersPlaceCanBeRead) {
 
 // The word rises from beside the button, where the skill column may come down to the bottom row at the first view.
 TEST_P(FenceCoverage, SpeedUpRisesClearOfEveryPanel) {
-    const int locations = static_cast<int>(LoadMainConfig().Level.LocationCount());
-    for (int location = 0; location < locations; ++location) {
+    for (const int location : Locations()) {
         SCOPED_TRACE(fmt::format("location {}", location));
         StartAt(location);
         Tap(Find<SpeedUpButton>());
@@ -799,8 +795,7 @@ private:
 };
 
 TEST_P(BusyBattle, NothingThatRisesOverTheBattleLiesUnderTheHudsRowsAndTheFencesBarIsInSight) {
-    const int locations = static_cast<int>(LoadMainConfig().Level.LocationCount());
-    for (int location = 0; location < locations; ++location) {
+    for (const int location : Locations()) {
         SCOPED_TRACE(fmt::format("location {}", location));
         Watch(location);
     }
@@ -908,8 +903,7 @@ std::vector<Vector3> ViewsAlongTheFence(const IMapController& map) {
 // Each look at a view along the fence checks the number: while it is in sight between the rows, it stands on the gate
 // and nothing of the world's widgets, the popups or the HUD lies over its digits. From the fence it is always in sight.
 TEST_P(BusyBattle, NothingIsDrawnOverTheFencesNumberOnItsGateWhereverTheViewIsAlongTheFence) {
-    const int locations = static_cast<int>(LoadMainConfig().Level.LocationCount());
-    for (int location = 0; location < locations; ++location) {
+    for (const int location : Locations()) {
         SCOPED_TRACE(fmt::format("location {}", location));
         Watch(location);
         const IFence& fence = GetInLocation<IFence>();
@@ -941,8 +935,7 @@ TEST_P(BusyBattle, NothingIsDrawnOverTheFencesNumberOnItsGateWhereverTheViewIsAl
 // has a plate of its own, and the plate hides what is under it. The picture around the letters is the same with a
 // row of popups all over the top row and without.
 TEST_P(BusyBattle, NothingUnderThePanelsShowsBesideTheWaveTitle) {
-    const int locations = static_cast<int>(LoadMainConfig().Level.LocationCount());
-    for (int location = 0; location < locations; ++location) {
+    for (const int location : Locations()) {
         SCOPED_TRACE(fmt::format("location {}", location));
         Watch(location);
         const SceneObject& panel = Get<IGameplayScreen>().WindowsRoot().Parent()->Object().GetChild("BattlePanel");
