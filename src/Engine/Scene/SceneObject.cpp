@@ -147,6 +147,13 @@ void SceneObject::CollectTree(std::vector<SceneObject*>& objects) {
         child->Object().CollectTree(objects);
 }
 
+void SceneObject::CollectLiving(std::vector<SceneObject*>& objects) {
+    if (!IsDestroyed())
+        objects.push_back(this);
+    for (const Transform* child : _transform.Children())
+        child->Object().CollectLiving(objects);
+}
+
 void SceneObject::FollowDestroyedParent() {
     // Under an inert parent it would never be destroyed, and so never forgotten before its scene's memory goes.
     if (const Transform* parent = _transform.Parent(); parent && parent->Object().IsDestroyed())
@@ -157,22 +164,23 @@ void SceneObject::DestroyNow() {
     if (IsDestroyed())
         return;
     SetHeldBack(true);
-    std::vector<SceneObject*> tree;
-    CollectTree(tree);
-    for (SceneObject* object : tree) {
-        // A destruction callback may have taken a descendant elsewhere, such as back to its pool.
-        if (!object->_transform.IsInside(_transform))
-            continue;
-        object->_isHeldBack = true;
-        for (std::size_t i = 0; i < object->_components.size(); ++i) {
-            Component& component = *object->_components[i];
-            if (component._isCreated)
-                Log::Guarded([&component] { component.OnDestroy(); });
-            component.EndLifetime();
+    // A destruction callback may make a child under any member of the tree, which the walk before it didn't see, and
+    // which no one else would ever destroy: so walk again until a walk finds nothing new.
+    for (std::vector<SceneObject*> tree; (tree.clear(), CollectLiving(tree), !tree.empty());)
+        for (SceneObject* object : tree) {
+            // A destruction callback may have taken a descendant elsewhere, such as back to its pool.
+            if (!object->_transform.IsInside(_transform) || object->IsDestroyed())
+                continue;
+            object->_isHeldBack = true;
+            for (std::size_t i = 0; i < object->_components.size(); ++i) {
+                Component& component = *object->_components[i];
+                if (component._isCreated)
+                    Log::Guarded([&component] { component.OnDestroy(); });
+                component.EndLifetime();
+            }
+            object->EndLife();
+            object->EndLifetime();
         }
-        object->EndLife();
-        object->EndLifetime();
-    }
     _transform.Link(nullptr);
 }
 

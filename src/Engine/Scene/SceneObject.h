@@ -186,6 +186,8 @@ void SetHeldBack(bool isHeldBack);
 void SyncActivity();
 void SpreadActivity(std::vector<SceneObject*>& changed);
 void CollectTree(std::vector<SceneObject*>& objects);
+/// The same, but leaving out those already destroyed.
+void CollectLiving(std::vector<SceneObject*>& objects);
 /// What goes under a destroyed object is destroyed too, at the end of the frame, as if it had been there before.
 void FollowDestroyedParent();
 void DestroyNow();

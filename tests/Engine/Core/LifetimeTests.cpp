@@ -363,6 +363,47 @@ TEST_F(SceneBoundsTest, WhatGoesUnderADestroyedObjectGoesWithIt) {
                                     "late create", "late disable", "late destroy"));
 }
 
+/// Counts the frames that it is called in.
+struct Ticker final : Component {
+    void OnFrame() override { ++frames; }
+    int frames = 0;
+};
+
+/// As it is destroyed, it makes a child of the object it is on, or of `under`, that ticks.
+struct Breeder final : Component {
+    explicit Breeder(SceneObject* under = nullptr) : _under(under) {}
+    void OnDestroy() override {
+        SceneObject& born = (_under ? *_under : Object()).AddChild("born");
+        born.AddComponent<Witness>();
+        ticker = &born.AddComponent<Ticker>();
+    }
+    SceneObject* _under;
+    Ticker* ticker = nullptr;
+};
+
+// A child made by a destruction callback, under any member of the tree being destroyed, goes with the tree: left
+// behind, it would be called after its scene's memory had gone.
+TEST_F(SceneBoundsTest, WhatADestructionCallbackMakesInTheTreeGoesWithIt) {
+    enum class Where { OnTheRootUnderIt, OnALeafUnderIt, OnTheRootUnderALeaf };
+    for (const Where where : {Where::OnTheRootUnderIt, Where::OnALeafUnderIt, Where::OnTheRootUnderALeaf}) {
+        SCOPED_TRACE(static_cast<int>(where));
+        SceneObject& root = SceneObject::Create("root");
+        SceneObject& leaf = root.AddChild("middle").AddChild("leaf");
+        Breeder& breeder = where == Where::OnALeafUnderIt ? leaf.AddComponent<Breeder>()
+                           : where == Where::OnTheRootUnderIt ? root.AddComponent<Breeder>()
+                                                               : root.AddComponent<Breeder>(&leaf);
+        Step();
+        root.Destroy();
+        Step();
+        ASSERT_NE(breeder.ticker, nullptr);
+        EXPECT_TRUE(breeder.ticker->Object().IsDestroyed());
+        EXPECT_EQ(breeder.ticker->frames, 0);
+        // The scene's memory goes, and the frames that follow must not reach into it.
+        engine.Scenes().Load(where == Where::OnALeafUnderIt ? "Other" : "Game");
+        Step(2);
+    }
+}
+
 TEST_F(SceneBoundsTest, AnObjectKeptWhileItsSceneIsBuiltWakesWithTheScene) {
     static SceneObject* kept = nullptr;
     engine.Scenes().Define("Keeping", [] {
