@@ -10,7 +10,6 @@ namespace fenceline {
 
 class Renderer;
 class Window;
-struct Bitmap;
 
 /// One run of the real game on a fixed step, with no window and two fingers.
 class Session {

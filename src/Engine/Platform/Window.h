@@ -47,7 +47,6 @@ public:
     void Present();
     /// What has been drawn and not yet presented.
     Bitmap Capture() const;
-    void SaveScreenshot(const std::filesystem::path& file) const { Capture().SavePng(file); }
 
 private:
     struct Native;

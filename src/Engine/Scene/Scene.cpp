@@ -31,14 +31,18 @@ void Scene::Wake() {
     _isAwake = true;
     for (SceneObject* root : Roots())
         root->SyncActivity();
-    for (SceneObject* kept : std::exchange(_keptAsleep, {}))
-        kept->SyncActivity();
+    WakeKept();
 
     if (auto* scope = Find<LifetimeScope>()) {
         _container = std::make_unique<Container>();
         scope->Configure(*_container);
         _container->Build();
     }
+}
+
+void Scene::WakeKept() {
+    for (SceneObject* kept : std::exchange(_keptAsleep, {}))
+        kept->SyncActivity();
 }
 
 } // namespace fenceline

@@ -42,6 +42,8 @@ private:
     bool IsAwake() const { return _isAwake; }
     /// Runs the creation callbacks, then builds the scope.
     void Wake();
+    /// Wakes only what was kept across scenes while it was being built.
+    void WakeKept();
 
     std::string _name;
     SceneHeap _heap; ///< Before the objects, so that it outlives them.

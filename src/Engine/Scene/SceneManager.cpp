@@ -42,7 +42,13 @@ void SceneManager::Open(const Request& request) {
     // Even an added scene is the active one while it is built, so that its objects land in it.
     _active = _open.emplace_back(std::make_unique<Scene>(request.name)).get();
     Log::Guarded([&] {
-        _builders.at(request.name)();
+        try {
+            _builders.at(request.name)();
+        } catch (...) {
+            // What the build kept across scenes lives on without the scene, so it can't sleep with it.
+            _active->WakeKept();
+            throw;
+        }
         _active->Wake();
     });
     _active = _open.front().get();

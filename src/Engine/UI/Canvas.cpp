@@ -48,21 +48,37 @@ public:
     void Run(const Canvas& canvas) const {
         if (!canvas.IsActiveAndEnabled() || canvas.Space() != CanvasSpace::Overlay)
             return;
-        if (const Canvas::FromAbove above = canvas.Inherited(); above.isShown && above.blocksRaycasts)
+        if (const Canvas::FromAbove above = canvas.Inherited();
+            above.isShown && above.blocksRaycasts && IsOpenAbove(canvas))
             Visit(canvas.GetTransform(), canvas.GetTransform().ToLocal({_screenPoint, 0}));
     }
 
 private:
+    /// Whether the elements that hold a canvas inside another's tree let the touch down to it, as to a child of theirs.
+    bool IsOpenAbove(const Canvas& canvas) const {
+        for (const Transform* node = canvas.GetTransform().Parent(); node; node = node->Parent()) {
+            const RectTransform* rect = node->AsRect();
+            if (IsFlat(*node) || (rect && IsShut(*rect, node->ToLocal({_screenPoint, 0}))))
+                return false;
+        }
+        return true;
+    }
+
     bool Visit(const Transform& node, const Vector3& localPoint) const {
         const RectTransform* rect = node.AsRect();
-        const bool isInside = rect && rect->LocalRect().Contains(Vector2{localPoint});
-        if (rect && (IsPermeable(*rect) || (rect->ClipsChildren() && !isInside)))
+        if (rect && IsShut(*rect, localPoint))
             return false;
+        const bool isInside = rect && rect->LocalRect().Contains(Vector2{localPoint});
         for (const Transform* child : node.Children() | std::views::reverse)
             if (IsReachable(*child) && Visit(*child, FromParent(*child, localPoint)))
                 return true;
         Graphic* graphic = isInside ? rect->roles.graphic : nullptr;
         return graphic && graphic->IsRaycastTarget() && _onHit(*graphic);
+    }
+
+    /// Whether the touch goes to none of the element's children, nor to its own graphic.
+    bool IsShut(const RectTransform& rect, const Vector3& localPoint) const {
+        return IsPermeable(rect) || (rect.ClipsChildren() && !rect.LocalRect().Contains(Vector2{localPoint}));
     }
 
     bool IsPermeable(const RectTransform& rect) const {
@@ -72,8 +88,10 @@ private:
 
     static bool IsReachable(const Transform& child) {
         const bool isOwnCanvas = child.AsRect() && child.AsRect()->roles.canvas;
-        return child.Object().IsActive() && !isOwnCanvas && child.LocalScale().x * child.LocalScale().y != 0;
+        return child.Object().IsActive() && !isOwnCanvas && !IsFlat(child);
     }
+
+    static bool IsFlat(const Transform& node) { return node.LocalScale().x * node.LocalScale().y == 0; }
 
     static Vector3 FromParent(const Transform& child, const Vector3& point) {
         const Vector2 turned{glm::conjugate(child.LocalRotation()) * (point - child.LocalPosition())};

@@ -15,8 +15,9 @@ enum class CanvasSpace {
 /// tree and lets touches through, while its objects stay active.
 ///
 /// A canvas inside another's tree is drawn, and takes touches, in its own place among the canvases rather than in
-/// its parent's; it still fades with the groups above it, lets touches through where they do, and hides with the
-/// canvas that holds it.
+/// its parent's. Otherwise the elements above it hold it as they hold a plain child: it fades with their groups, is
+/// clipped by those that clip their children and cut by their inverse masks, lets touches through where they do, and
+/// hides with the canvas that holds it.
 class Canvas final : public UIComponent {
 public:
     struct Authored {

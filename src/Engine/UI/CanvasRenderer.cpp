@@ -37,8 +37,7 @@ void CanvasRenderer::Draw() {
 }
 
 void CanvasRenderer::DrawCanvas(const Canvas& canvas) {
-    const Canvas::FromAbove above = canvas.Inherited();
-    if (!above.isShown)
+    if (!canvas.Inherited().isShown)
         return;
     const Vector2 pixels = Screen::Get().Viewport().Size();
     _worldToPixels = Compose({}, {}, {pixels / Screen::Get().Size(), 1});
@@ -54,17 +53,63 @@ void CanvasRenderer::DrawCanvas(const Canvas& canvas) {
             return;
         restScale = std::exp2(std::round(std::log2(scale) * SIZES_PER_OCTAVE) / SIZES_PER_OCTAVE);
     }
-    DrawTree(canvas.GetTransform(), {.view = {.restScale = restScale, .alpha = above.alpha, .clip = {{}, pixels}}});
+    Inherited inherited{.view = {.restScale = restScale, .clip = {{}, pixels}}};
+    _holes.clear();
+    if (!EnterHolders(canvas.GetTransform().Parent(), inherited))
+        return;
+    _painter.SetHoles(_holes);
+    DrawTree(canvas.GetTransform(), inherited);
+    _painter.SetHoles({});
+}
+
+// A canvas inside another's tree takes over from the elements that hold it just what a plain child would.
+bool CanvasRenderer::EnterHolders(const Transform* node, Inherited& inherited) {
+    if (!node)
+        return true;
+    if (!EnterHolders(node->Parent(), inherited) || !Enter(*node, inherited))
+        return false;
+    if (const RectTransform* rect = node->AsRect()) {
+        if (rect->roles.mask)
+            OpenHoles(*rect->roles.mask);
+        ClipToChildren(*rect, inherited.view);
+    }
+    return true;
 }
 
 void CanvasRenderer::DrawTree(const Transform& node, Inherited inherited) {
+    if (!Enter(node, inherited))
+        return;
+    const RectTransform* rect = node.AsRect();
+    const RectTransform::Roles roles = rect ? rect->roles : RectTransform::Roles{};
+    const std::size_t holesAbove = _holes.size();
+    if (roles.mask) {
+        OpenHoles(*roles.mask);
+        _painter.SetHoles(_holes);
+    }
+    Painter::View& view = inherited.view;
+    if (roles.graphic && roles.graphic->Alpha() * view.alpha >= FAINTEST) {
+        _painter.SetView(view);
+        roles.graphic->Draw(_painter, rect->LocalRect());
+    }
+    if (rect)
+        ClipToChildren(*rect, view);
+    for (const Transform* child : node.Children())
+        if (child->Object().IsActive() && !(child->AsRect() && child->AsRect()->roles.canvas))
+            DrawTree(*child, inherited);
+    if (roles.mask) {
+        _holes.resize(holesAbove);
+        _painter.SetHoles(_holes);
+    }
+}
+
+bool CanvasRenderer::Enter(const Transform& node, Inherited& inherited) const {
     const RectTransform* rect = node.AsRect();
     const RectTransform::Roles roles = rect ? rect->roles : RectTransform::Roles{};
     Painter::View& view = inherited.view;
     if (roles.group)
         view.alpha *= roles.group->Alpha();
     if (view.alpha < FAINTEST || node.LocalScale().x * node.LocalScale().y == 0)
-        return;
+        return false;
 
     view.toPixels = ToPixels(node);
     if (rect && (!roles.canvas || roles.canvas->Space() != CanvasSpace::Overlay)) {
@@ -75,32 +120,22 @@ void CanvasRenderer::DrawTree(const Transform& node, Inherited inherited) {
                                    glm::equal(placement.anchorMin, placement.anchorMax));
     }
     view.toPixels[2] += inherited.nudge;
+    return true;
+}
 
-    if (roles.mask)
-        OpenHoles(*roles.mask);
-    if (roles.graphic && roles.graphic->Alpha() * view.alpha >= FAINTEST) {
-        _painter.SetView(view);
-        roles.graphic->Draw(_painter, rect->LocalRect());
-    }
-    if (rect && rect->ClipsChildren()) {
-        const Rect box = BoxAround(rect->LocalRect(), view.toPixels);
-        view.clip = {glm::max(view.clip.min, box.min), glm::min(view.clip.max, box.max)};
-    }
-    for (const Transform* child : node.Children())
-        if (child->Object().IsActive() && !(child->AsRect() && child->AsRect()->roles.canvas))
-            DrawTree(*child, inherited);
-    if (roles.mask)
-        _painter.SetHoles({});
+void CanvasRenderer::ClipToChildren(const RectTransform& rect, Painter::View& view) {
+    if (!rect.ClipsChildren())
+        return;
+    const Rect box = BoxAround(rect.LocalRect(), view.toPixels);
+    view.clip = {glm::max(view.clip.min, box.min), glm::min(view.clip.max, box.max)};
 }
 
 void CanvasRenderer::OpenHoles(const InverseMask& mask) {
-    _holes.clear();
     for (const CutOut* cutOut : mask.OpenCutOuts()) {
         const glm::mat3x2 toPixels = ToPixels(cutOut->GetTransform());
         _holes.push_back(
             {BoxAround(cutOut->GetRect().LocalRect(), toPixels), cutOut->CornerRadius() * glm::length(toPixels[0])});
     }
-    _painter.SetHoles(_holes);
 }
 
 glm::mat3x2 CanvasRenderer::ToPixels(const Transform& node) const {

@@ -389,9 +389,9 @@ TEST_F(SceneBoundsTest, WhatADestructionCallbackMakesInTheTreeGoesWithIt) {
         SCOPED_TRACE(static_cast<int>(where));
         SceneObject& root = SceneObject::Create("root");
         SceneObject& leaf = root.AddChild("middle").AddChild("leaf");
-        Breeder& breeder = where == Where::OnALeafUnderIt ? leaf.AddComponent<Breeder>()
+        Breeder& breeder = where == Where::OnALeafUnderIt     ? leaf.AddComponent<Breeder>()
                            : where == Where::OnTheRootUnderIt ? root.AddComponent<Breeder>()
-                                                               : root.AddComponent<Breeder>(&leaf);
+                                                              : root.AddComponent<Breeder>(&leaf);
         Step();
         root.Destroy();
         Step();
@@ -404,21 +404,39 @@ TEST_F(SceneBoundsTest, WhatADestructionCallbackMakesInTheTreeGoesWithIt) {
     }
 }
 
+// It wakes with the scene, or, if the scene's build fails, at once: it lives on, and would otherwise sleep for good.
 TEST_F(SceneBoundsTest, AnObjectKeptWhileItsSceneIsBuiltWakesWithTheScene) {
     static SceneObject* kept = nullptr;
+    static bool failsAfterKeeping = false;
     engine.Scenes().Define("Keeping", [] {
         SceneObject::Create("own").AddComponent<Witness>();
         kept = &SceneObject::Create("kept");
         kept->AddComponent<Witness>();
         kept->KeepAcrossScenes();
+        if (failsAfterKeeping)
+            throw std::runtime_error{"the build broke"};
     });
-    engine.Scenes().Load("Keeping");
-    Step();
-    engine.Scenes().Load("Other");
-    Step();
-    EXPECT_TRUE(kept->IsActive());
-    EXPECT_THAT(Take(), ElementsAre("scene disable", "scene destroy", "own create", "kept create", "own start",
-                                    "kept start", "own disable", "own destroy"));
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails);
+        failsAfterKeeping = fails;
+        const LogCapture log;
+        engine.Scenes().Load("Keeping");
+        Step();
+        engine.Scenes().Load("Other");
+        Step();
+        EXPECT_TRUE(kept->IsActive());
+        if (fails) {
+            EXPECT_THAT(Take(), ElementsAre("kept create", "kept start"));
+            EXPECT_THAT(log.messages, ElementsAre(testing::HasSubstr("the build broke")));
+        } else {
+            EXPECT_THAT(Take(), ElementsAre("scene disable", "scene destroy", "own create", "kept create", "own start",
+                                            "kept start", "own disable", "own destroy"));
+            EXPECT_THAT(log.messages, IsEmpty());
+        }
+        kept->Destroy();
+        Step();
+        Take();
+    }
 }
 
 TEST_F(SceneBoundsTest, AKeptObjectKeepsTheTasksAndTweensThatItStartedBefore) {

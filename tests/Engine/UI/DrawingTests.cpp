@@ -152,6 +152,27 @@ TEST_F(DrawingTest, CanvasesAreDrawnInTheirOwnOrderWhereverTheyStand) {
     EXPECT_TRUE(Shows({540, 20}, WHITE)) << "a canvas held in a faded group fades with it";
 }
 
+// A canvas held in another's tree is drawn in its own order, but clipped and cut out as a plain child there would be.
+TEST_F(DrawingTest, ACanvasWithinAnotherIsClippedAndCutOutByWhatHoldsIt) {
+    const auto addInner = [](RectTransform& holder, const Rect& box) {
+        RectTransform& inner = holder.AddChild("Inner");
+        inner.Object().AddComponent<Canvas>({.sortOrder = 1});
+        AddImage(inner, box, {.color = RED});
+    };
+    RectTransform& clip = AddBox(screen, {{0, 0}, {500, 200}});
+    clip.SetClipsChildren(true);
+    addInner(clip, {{0, 0}, {1000, 200}});
+    auto& mask = AddImage(screen, {{0, 400}, {400, 800}}, {.color = BLACK}).AddComponent<InverseMask>();
+    AddBox(mask.GetRect(), {{100, 100}, {300, 300}}).Object().AddComponent<CutOut>({.cornerRadius = CutOut::ROUND});
+    addInner(mask.GetRect(), {{0, 400}, {400, 800}});
+    Draw();
+
+    const std::pair<Vector2, Color> expected[] = {
+        {{400, 100}, RED}, {{600, 100}, BLUE}, {{110, 510}, RED}, {{200, 600}, BLUE}, {{600, 600}, BLUE}};
+    for (const auto& [point, color] : expected)
+        EXPECT_TRUE(Shows(point, color)) << point.x << ", " << point.y;
+}
+
 TEST_F(DrawingTest, MorePicturesThanTheAtlasHoldsAreAllDrawnRight) {
     for (int i = 0; i < 16; ++i) {
         const Vector2 corner{0, i * 40};

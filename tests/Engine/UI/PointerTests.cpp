@@ -97,28 +97,56 @@ TEST_F(PointerTest, WhatCoversAnElementDecidesWhetherItIsReached) {
     EXPECT_EQ(listener.Take(), "duc");
 }
 
-// A canvas held in another's tree is reached in its own place among the canvases, and under the groups above it.
+/// Makes the element clip its children to `box`.
+void ClipTo(RectTransform& rect, const Rect& box) {
+    rect.Place(Placement::At(Anchor::BOTTOM_LEFT, box.Size(), box.min));
+    rect.SetClipsChildren(true);
+}
+
+/// Makes the element an inverse mask whose target cut-out is `hole`.
+void CutOutOf(RectTransform& rect, const Rect& hole) {
+    auto& mask = rect.Object().AddComponent<InverseMask>();
+    RectTransform& cutOut = rect.AddChild("Hole", Placement::At(Anchor::BOTTOM_LEFT, hole.Size(), hole.min));
+    mask.SetTarget(&cutOut.Object().AddComponent<CutOut>({}));
+}
+
+// A canvas held in another's tree is reached in its own place among the canvases, and only where the elements above
+// it would let a touch reach a child of theirs.
 TEST_F(PointerTest, ACanvasWithinAnotherIsReachedInItsOwnOrderAndThroughItsParents) {
     const struct {
         const char* setting;
         int sortOrder;
-        std::function<void(SceneObject& holder)> prepare;
+        std::function<void(RectTransform& holder, RectTransform& between)> prepare;
         bool letsThrough;
     } cases[] = {
-        {"above the listener", 1, [](SceneObject&) {}, false},
-        {"below the listener", -1, [](SceneObject&) {}, true},
+        {"above the listener", 1, [](RectTransform&, RectTransform&) {}, false},
+        {"below the listener", -1, [](RectTransform&, RectTransform&) {}, true},
         {"under a group that lets touches through", 1,
-         [](SceneObject& o) { o.AddComponent<CanvasGroup>({.blocksRaycasts = false}); }, true},
+         [](RectTransform& o, RectTransform&) { o.Object().AddComponent<CanvasGroup>({.blocksRaycasts = false}); },
+         true},
         {"under a group that isn't interactable", 1,
-         [](SceneObject& o) { o.AddComponent<CanvasGroup>({.isInteractable = false}); }, false},
-        {"in a disabled canvas", 1, [](SceneObject& o) { o.GetComponent<Canvas>().SetEnabled(false); }, true},
+         [](RectTransform& o, RectTransform&) { o.Object().AddComponent<CanvasGroup>({.isInteractable = false}); },
+         false},
+        {"in a disabled canvas", 1,
+         [](RectTransform& o, RectTransform&) { o.Object().GetComponent<Canvas>().SetEnabled(false); }, true},
+        {"inside what clips it", 1, [](RectTransform&, RectTransform& o) { ClipTo(o, {{200, 200}, {400, 400}}); },
+         false},
+        {"outside what clips it", 1, [](RectTransform&, RectTransform& o) { ClipTo(o, {{600, 600}, {900, 900}}); },
+         true},
+        {"inside a mask's target", 1, [](RectTransform&, RectTransform& o) { CutOutOf(o, {{200, 200}, {400, 400}}); },
+         true},
+        {"outside a mask's target", 1, [](RectTransform&, RectTransform& o) { CutOutOf(o, {{600, 600}, {900, 900}}); },
+         false},
+        {"under an element scaled to nothing", 1,
+         [](RectTransform&, RectTransform& o) { o.GetTransform().SetLocalScale(0); }, true},
     };
     for (const auto& [setting, sortOrder, prepare, letsThrough] : cases) {
         // The holder is drawn and reached below the listener, so only what it holds can cover the listener.
         RectTransform& holder = AddCanvas({.sortOrder = -2});
-        RectTransform& inner = holder.AddChild("Inner");
+        RectTransform& between = holder.AddChild("Between");
+        RectTransform& inner = between.AddChild("Inner");
         inner.Object().AddComponent<Canvas>({.sortOrder = sortOrder});
-        prepare(holder.Object());
+        prepare(holder, between);
         AddPanel(inner, box);
         Tap(inside);
         EXPECT_EQ(listener.Take(), letsThrough ? "duc" : "") << setting;

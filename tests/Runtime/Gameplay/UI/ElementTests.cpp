@@ -13,7 +13,9 @@
 #include "Runtime/Gameplay/UI/Elements/WidgetBonusItemContainer.h"
 #include "Runtime/Gameplay/UI/Util/HudScaler.h"
 #include "Runtime/Gameplay/UI/Util/SafeAreaTopResizer.h"
+#include "Runtime/Gameplay/UI/Util/UnderTopRow.h"
 #include "Support/EngineTest.h"
+#include "Support/LogCapture.h"
 
 namespace fenceline {
 
@@ -225,6 +227,33 @@ TEST_F(ElementTest, APanelKeepsBelowTheNotch) {
     panel.Object().AddComponent<SafeAreaTopResizer>({});
     Step();
     EXPECT_EQ(panel.WorldRect(), (Rect{{0, 0}, Screen::Get().Size() - Vector2{0, 90}}));
+}
+
+// A panel switched on near the top brings its element down under the top row of the canvas that holds it. Under a
+// canvas of its own, such as the one of what follows the world, it finds no top row, and says so.
+TEST_F(ElementTest, APanelComesDownUnderTheTopRowOfItsCanvasOrSaysThatThereIsNone) {
+    canvas.AddChild("TopRow").Object().AddComponent<SafeAreaTopResizer>({});
+    RectTransform& field = canvas.AddChild("Field");
+    field.Object().AddComponent<Canvas>();
+    for (RectTransform* holder : {&canvas, &field}) {
+        SCOPED_TRACE(holder->Object().Name());
+        // From a point 800 over the middle, a panel 300 tall would reach 140 over the top of the screen.
+        RectTransform& lowered = holder->AddChild("Lowered", At(0, 800, 0, 0)).AddChild("UnderTopRow", At(0, 0, 0, 0));
+        lowered.Object().AddComponent<UnderTopRow>({.topClearance = 100});
+        SceneObject& panel = lowered.AddChild("Panel", At(0, 0, 200, 300)).Object();
+        panel.SetActive(false);
+        Step();
+        const LogCapture log;
+        panel.SetActive(true);
+        Step();
+        if (holder == &canvas) {
+            EXPECT_EQ(lowered.AnchoredPosition().y, -240);
+            EXPECT_THAT(log.messages, testing::IsEmpty());
+        } else {
+            EXPECT_EQ(lowered.AnchoredPosition().y, 0);
+            EXPECT_THAT(log.messages, ElementsAre(testing::HasSubstr("UnderTopRow finds no top row")));
+        }
+    }
 }
 
 // A tablet's canvas is 1440 tall, and the HUD takes as much of it as of a phone's 1920. Its top row keeps below the

@@ -16,7 +16,6 @@ public:
         float clearance = 0; ///< Over the top of a panel, where a popup from a point on it starts.
     };
 
-    PopupManager() = default;
     explicit PopupManager(Authored authored) : _authored(authored) {}
 
     void Construct(IItemGenerator& itemGenerator) { _itemGenerator = &itemGenerator; }

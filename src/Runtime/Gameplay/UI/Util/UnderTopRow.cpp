@@ -17,9 +17,7 @@ void UnderTopRow::OnLateFrame() {
 }
 
 void UnderTopRow::Lower() {
-    const RectTransform* topRow = TopRow();
-    if (!topRow)
-        return;
+    const RectTransform& topRow = TopRow();
     float tallest = 0;
     for (const Transform* child : GetTransform().Children())
         if (const RectTransform* panel = child->AsRect())
@@ -28,16 +26,19 @@ void UnderTopRow::Lower() {
     RectTransform& rect = GetRect();
     const float unit = GetTransform().Scale().y; // Canvas units to one of its own.
     const float top = GetTransform().Parent()->Position().y + unit * tallest;
-    const float ceiling = topRow->WorldRect().max.y - topRow->GetTransform().Scale().y * _authored.topClearance;
+    const float ceiling = topRow.WorldRect().max.y - topRow.GetTransform().Scale().y * _authored.topClearance;
     rect.SetAnchoredPosition({rect.AnchoredPosition().x, -std::max(top - ceiling, 0.0f) / unit});
 }
 
-const RectTransform* UnderTopRow::TopRow() {
+const RectTransform& UnderTopRow::TopRow() {
     if (!_topRow)
         if (const Canvas* canvas = Object().FindInParents<Canvas>())
             if (const auto* row = canvas->Object().FindInChildren<SafeAreaTopResizer>(Search::IncludeInactive))
                 _topRow = &row->GetRect();
-    return _topRow;
+    // Left where it stands, a panel would lie under the row that it is meant to keep clear of.
+    if (!_topRow)
+        throw std::logic_error{Object().Name() + " finds no top row in the canvas that holds it"};
+    return *_topRow;
 }
 
 } // namespace fenceline

@@ -19,7 +19,8 @@ public:
     void OnLateFrame() override;
 
 private:
-    const RectTransform* TopRow();
+    /// The top row among the elements of the nearest canvas that holds it, which must have one.
+    const RectTransform& TopRow();
     void Lower();
 
     Authored _authored;
