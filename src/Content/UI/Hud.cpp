@@ -49,7 +49,7 @@ namespace {
 constexpr float POPUP_LETTERS = 44; ///< Their size, in canvas units.
 
 StatsViewController& AddCoinCounter(RectTransform& panels) {
-    RectTransform& plate = Panel(panels, HudLayout::COINS, Face::PLATE).GetRect();
+    RectTransform& plate = Panel(panels, HudLayout::COINS, Face::TITLE_PLATE).GetRect();
     plate.Object().SetName("CoinCounter");
     Text& amount = Label(plate, "0", Placement::Fill({88, 0, 22, 2}), Style::BOLD.Sized(58));
     Icon(plate, "coin", At(Anchor::LEFT, 32, 0, 112, 112))
