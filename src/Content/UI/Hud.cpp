@@ -138,7 +138,8 @@ void AddGameplayScreen(RectTransform& canvas) {
     UIButton& settingsButton = IconButton(topRow, "SettingsButton", "gear", HudLayout::SETTINGS);
     parts.statsView = &AddCoinCounter(topRow);
 
-    // An open zone panel lies over the fixed panels, so that no skill button can come between a finger and its price.
+    // An open zone panel lies over the fixed panels and all that is under them, so that none of it can come between a
+    // finger and its price.
     parts.widgetLayers[lastLayer] = &screen.AddChild(fmt::format("WidgetLayer_{}", lastLayer)).GetTransform();
     // Coins fly over the fixed panels to the counter, but under the windows.
     parts.rewardAnimationProvider = &screen.AddChild("Rewards").Object().AddComponent<RewardAnimationProvider>();
