@@ -17,9 +17,14 @@
 #include "Runtime/Gameplay/Store/IStoreInfo.h"
 #include "Runtime/Gameplay/Store/Tables/CraftProductTable.h"
 #include "Runtime/Gameplay/Store/Zones/ProductZone.h"
+#include "Runtime/Gameplay/UI/Elements/HudButton.h"
+#include "Runtime/Gameplay/UI/HUD/IHudButtonsController.h"
 #include "Runtime/Gameplay/UpgradeSystem/UpgradeModifierBase.h"
+#include "Runtime/Gameplay/UpgradeSystem/View/UpgradeViewItem.h"
 #include "Runtime/Util/Extensions/Vector3Extensions.h"
 #include "Support/GameTest.h"
+
+#include <fmt/ranges.h>
 
 #include <map>
 #include <set>
@@ -248,6 +253,20 @@ TEST_F(Campaign, NoTwoRowsOfAShopShareAPicture) {
             EXPECT_TRUE(isNew) << item.Title << " has the picture of " << first->second << ": " << item.Icon->name;
         }
     }
+}
+
+// A player reads the shop from the top, and what they can afford first is at the top.
+TEST_F(Campaign, EachShopListsItsRowsCheapestFirst) {
+    InEachLocation([&](const MapCollections& location) {
+        Tap(GetInLocation<IHudButtonsController>().UpgradeMenuButton());
+        Play(0.5f);
+        std::vector<int> prices;
+        for (const UpgradeViewItem* row : FindAll<UpgradeViewItem>())
+            prices.push_back(
+                std::ranges::find(location.UpgradeItem.Upgrades, row->ID(), &UpgradeItemConfig::Element::ID)->Price);
+        EXPECT_EQ(prices.size(), location.UpgradeItem.Upgrades.size()) << "rows in the open shop";
+        EXPECT_TRUE(std::ranges::is_sorted(prices)) << fmt::format("{}", fmt::join(prices, " "));
+    });
 }
 
 TEST_F(Campaign, EveryStationCanBeReachedInAFullyBuiltBase) {

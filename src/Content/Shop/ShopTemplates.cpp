@@ -85,7 +85,7 @@ SpeedUpButton& AddSpeedUpButton(RectTransform& panels) {
             .Object()
             .AddComponent<Image>({.sprite = Art("ui/ring"), .color = Theme::GREEN, .fill = ImageFill::Radial});
     Icon(dial, "lightning", At(0, 0, 66, 66));
-    RectTransform& tag = Backing(button, At(Anchor::TOP_RIGHT, -34, -10, 112, 56), Face::PLATE).GetRect();
+    RectTransform& tag = Backing(button, At(Anchor::TOP_RIGHT, -34, -10, 112, 56), Face::TITLE_PLATE).GetRect();
 
     UIButton::Authored face = ButtonFace(button, Face::PURPLE);
     face.type = UIButton::ButtonType::GREEN_TO_GRAY;

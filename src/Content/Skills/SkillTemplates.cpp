@@ -26,6 +26,7 @@ constexpr float ITEM_OFFSET = 8;
 /// How far the ring and the glow reach past the button: the column leaves that much room under its lowest one.
 constexpr float RING_MARGIN = 8;
 constexpr float RING_SIZE = BUTTON_SIZE + 2 * RING_MARGIN;
+constexpr float CLOCK_SIZE = 68;
 constexpr Vector2 SKIP_SIZE{HudLayout::SKILLS_WIDTH, 148};
 static_assert(RING_SIZE <= HudLayout::SKILLS_WIDTH);
 /// From the column's bottom edge to the middle of its lowest button.
@@ -42,26 +43,28 @@ constexpr float SKIP_PLACE_OVER_FOOT =
 /// goes, the column still fits between their heels and the bottom row.
 constexpr Vector3 BEHIND_THE_DEFENDERS{0, 0, -2.6f};
 
-/// A waiting skill is plainly darker all over, not only where the fill has yet to rise, and has an open ring round it;
-/// a ready one is in full colour on a warm glow.
+/// A waiting skill is in greys all over, with a clock on it, so that it reads as not ready at a glance however near
+/// ready it is; a ready one is in full colour on a warm glow.
 SkillButton& SkillButtonTemplate(SceneObject& root) {
     RectTransform& rect = Root(root, "SkillButton", At(0, 0, BUTTON_SIZE, BUTTON_SIZE));
-    const auto layer = [&rect](std::string name, float size, Image::Authored look) -> Image& {
-        return rect.AddChild(std::move(name), At(Anchor::CENTER, 0, 0, size, size)).Object().AddComponent<Image>(look);
+    const auto layer = [&rect](std::string name, float size, Image::Authored look, Vector2 at = {}) -> Image& {
+        return rect.AddChild(std::move(name), At(Anchor::CENTER, at.x, at.y, size, size))
+            .Object()
+            .AddComponent<Image>(look);
     };
     Image& glow = layer("Glow", RING_SIZE, {.sprite = Art("ui/glow"), .color = Color::Hex(0xffd84a)});
-    Image& icon = layer("Icon", BUTTON_SIZE, {.color = Color::Hex(0x3c3860), .isRaycastTarget = true});
+    Image& track = layer("RingTrack", RING_SIZE, {.sprite = Art("skills/wait_ring"), .color = Theme::INK});
+    Image& icon = layer("Icon", BUTTON_SIZE, {.color = Color::Hex(0x4c4862), .isRaycastTarget = true});
     Image& fill = layer("Fill", BUTTON_SIZE, {.fill = ImageFill::Vertical});
-    Image& track =
-        layer("RingTrack", RING_SIZE, {.sprite = Art("skills/wait_ring"), .color = {0.1f, 0.08f, 0.2f, 0.7f}});
-    Image& ring = layer("Ring", RING_SIZE,
-                        {.sprite = Art("skills/wait_ring"), .color = Color::Hex(0xdfe8ff), .fill = ImageFill::Radial});
+    // On its lower corner, as a lock is on a zone's button, with the skill's picture left to be told by.
+    Image& clock = layer("Clock", CLOCK_SIZE, {.sprite = Art("skills/wait"), .fit = ImageFit::Contain},
+                         Vector2{1, -1} * (RING_SIZE - CLOCK_SIZE) / 2.0f);
     root.AddComponent<SkillButtonLook>({.icon = &icon,
                                         .fill = &fill,
                                         .ringTrack = &track,
-                                        .ring = &ring,
+                                        .clock = &clock,
                                         .glow = &glow,
-                                        .waitingTint = Color::Hex(0x8e8aae)});
+                                        .waitingTint = Color::Hex(0xdedaf0)});
     return root.AddComponent<SkillButton>({.icon = &icon, .fill = &fill});
 }
 

@@ -49,7 +49,7 @@ namespace {
 constexpr float POPUP_LETTERS = 44; ///< Their size, in canvas units.
 
 StatsViewController& AddCoinCounter(RectTransform& panels) {
-    RectTransform& plate = Panel(panels, HudLayout::COINS, Face::PLATE).GetRect();
+    RectTransform& plate = Panel(panels, HudLayout::COINS, Face::TITLE_PLATE).GetRect();
     plate.Object().SetName("CoinCounter");
     Text& amount = Label(plate, "0", Placement::Fill({88, 0, 22, 2}), Style::BOLD.Sized(58));
     Icon(plate, "coin", At(Anchor::LEFT, 32, 0, 112, 112))
@@ -138,7 +138,8 @@ void AddGameplayScreen(RectTransform& canvas) {
     UIButton& settingsButton = IconButton(topRow, "SettingsButton", "gear", HudLayout::SETTINGS);
     parts.statsView = &AddCoinCounter(topRow);
 
-    // An open zone panel lies over the fixed panels, so that no skill button can come between a finger and its price.
+    // An open zone panel lies over the fixed panels and all that is under them, so that none of it can come between a
+    // finger and its price.
     parts.widgetLayers[lastLayer] = &screen.AddChild(fmt::format("WidgetLayer_{}", lastLayer)).GetTransform();
     // Coins fly over the fixed panels to the counter, but under the windows.
     parts.rewardAnimationProvider = &screen.AddChild("Rewards").Object().AddComponent<RewardAnimationProvider>();

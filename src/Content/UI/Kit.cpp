@@ -184,7 +184,7 @@ Offer OfferRow(SceneObject& root, std::string name) {
 
 HudButton::Authored HudButtonFace(RectTransform& rect, std::string_view face) {
     Text& count = Badge(rect, At(Anchor::TOP_RIGHT, -18, -16, 76, 76));
-    RectTransform& timer = Backing(rect, At(Anchor::TOP, 0, 34, 150, 56), Face::PLATE).GetRect();
+    RectTransform& timer = Backing(rect, At(Anchor::TOP, 0, 34, 150, 56), Face::TITLE_PLATE).GetRect();
     return {.button = ButtonFace(rect, face),
             .availableUpgradesCounterAlertGO = &count.GetTransform().Parent()->Object(),
             .availableUpgradesCounter = &count,

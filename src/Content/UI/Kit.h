@@ -26,7 +26,8 @@ inline constexpr std::string_view PANEL = "ui/panel"; ///< Cream and thick: wind
 inline constexpr std::string_view INSET = "ui/inset"; ///< A hollow in a panel.
 inline constexpr std::string_view CARD = "ui/card";   ///< White and thin: rows and bubbles.
 inline constexpr std::string_view PLATE = "ui/plate"; ///< Dark glass, behind white text over the world.
-/// The same, but solid: nothing that passes under a title on it shows beside the letters.
+/// The same, but solid, for the HUD's fixed panels: the map scrolls under them, and nothing that passes under one shows
+/// beside its letters.
 inline constexpr std::string_view TITLE_PLATE = "ui/title_plate";
 inline constexpr std::string_view ROUNDED = "ui/rounded"; ///< Plain white, for tinting.
 

@@ -86,6 +86,12 @@ Bitmap RasterizeSvg(const Sprite& sprite, glm::ivec2 pixels) {
 } // namespace
 
 Sprite Sprite::Load(const std::string& name) {
+    if (name.starts_with(GREY_PREFIX)) {
+        Sprite grey = Assets::Get<Sprite>(name.substr(GREY_PREFIX.size()));
+        grey.name = name;
+        grey.isGrey = true;
+        return grey;
+    }
     if (name.starts_with(PORTRAIT_PREFIX))
         return {.name = name,
                 .size = Vector2{PORTRAIT_SIZE},
@@ -103,8 +109,13 @@ Sprite Sprite::Load(const std::string& name) {
 
 Bitmap Sprite::Rasterize(glm::ivec2 pixels) const {
     Bitmap bitmap = model ? RenderModelIcon(*model, std::max(pixels.x, pixels.y)) : RasterizeSvg(*this, pixels);
-    for (Pixel& pixel : bitmap.pixels)
-        pixel = {(glm::ivec3{pixel} * int{pixel.a} + 127) / 255, pixel.a};
+    for (Pixel& pixel : bitmap.pixels) {
+        glm::ivec3 colour{pixel};
+        if (isGrey)
+            // Rec. 709's weights, in thousandths: how bright each channel looks.
+            colour = glm::ivec3{(colour.r * 213 + colour.g * 715 + colour.b * 72 + 500) / 1000};
+        pixel = {(colour * int{pixel.a} + 127) / 255, pixel.a};
+    }
     return bitmap;
 }
 

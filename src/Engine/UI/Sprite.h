@@ -24,9 +24,11 @@ struct Edges {
 };
 
 /// A picture for the interface: "coin" is icons/coin.svg, and "model:items/gun" is a portrait of that model.
+/// "grey:coin" is either in shades of grey, as light as the colours were.
 /// It has no pixels of its own; they are made when it is drawn, at the size that it has on the screen.
 struct Sprite {
     static constexpr std::string_view FOLDER = "icons";
+    static constexpr std::string_view GREY_PREFIX = "grey:";
     static Sprite Load(const std::string& name);
 
     /// Stretched over that many pixels, with premultiplied alpha.
@@ -37,6 +39,7 @@ struct Sprite {
     Edges border;    ///< What a sliced image doesn't stretch: `data-border="left top right bottom"` in the file.
     std::string svg; ///< The file's text; empty for a portrait.
     const Model* model = nullptr;
+    bool isGrey = false;
 };
 
 } // namespace fenceline

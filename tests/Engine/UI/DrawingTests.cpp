@@ -195,6 +195,24 @@ TEST(SpriteTest, EveryIconDrawsSomething) {
     }
 }
 
+TEST(SpriteTest, AGreySpriteIsAsLightAsItsColoursAndAsSeeThrough) {
+    const Sprite& coloured = Assets::Get<Sprite>("skills/missile");
+    const Sprite& grey = Assets::Get<Sprite>(std::string{Sprite::GREY_PREFIX} + coloured.name);
+    EXPECT_EQ(grey.size, coloured.size);
+    const Bitmap from = coloured.Rasterize({48, 48});
+    const Bitmap to = grey.Rasterize({48, 48});
+    const auto lightness = [](Pixel pixel) { return 0.2126f * pixel.r + 0.7152f * pixel.g + 0.0722f * pixel.b; };
+    int colouredPixels = 0;
+    for (std::size_t i = 0; i < from.pixels.size(); ++i) {
+        const Pixel pixel = to.pixels[i];
+        ASSERT_EQ(pixel.a, from.pixels[i].a) << i;
+        ASSERT_TRUE(pixel.r == pixel.g && pixel.g == pixel.b) << i;
+        EXPECT_NEAR(pixel.r, lightness(from.pixels[i]), 1.5f) << i;
+        colouredPixels += from.pixels[i].r != from.pixels[i].b;
+    }
+    EXPECT_GT(colouredPixels, 500) << "a picture with colours to lose";
+}
+
 TEST(SpriteTest, BadFilesAreNamed) {
     const TemporaryFolder assets;
     const ScopeGuard restore{[folder = Assets::Folder()] { Assets::SetFolder(folder); }};

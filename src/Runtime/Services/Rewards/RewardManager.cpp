@@ -32,8 +32,8 @@ void RewardManager::AddCoinWithFlyAnimation(int amount, const Vector3& startPoin
     if (isConvertToScreenPoint) {
         ShowMoneyPopup(amount, startPoint);
     } else {
-        // A screen point, a quest card's, is shown as a point of the screen: taken as a point of the world, as a money
-        // text always is otherwise, it would be projected far from the card.
+        // Departs from showing every money text as a text of the world. A screen point, a quest card's, is shown as a
+        // point of the screen: taken as a point of the world, it would be projected far from the card.
         ShowSum(amount, PopupType::UI, {Vector2{startPoint} / Screen::Get().Size(), 0});
     }
 

@@ -114,15 +114,16 @@ TEST_F(SkillTest, ANewZoneStaysAFrameWhereItWasMadeAndThenFollowsTheFinger) {
     EXPECT_NE(zoneAt(), made);
 }
 
-/// How far a button looks ready: glowing, its ring gone and its face in full colour.
+/// How far a button looks ready: glowing, in its own colours and with no clock or ring.
 bool LooksReady(const SkillButton& button) {
     const auto part = [&button](std::string_view name) -> const Image& {
         return button.Object().FindChild(name)->GetComponent<Image>();
     };
     const bool glows = part("Glow").IsEnabled();
-    const bool ringed = part("Ring").IsEnabled() || part("RingTrack").IsEnabled();
+    const bool waits = part("Clock").IsEnabled() || part("RingTrack").IsEnabled();
+    const bool coloured = !part("Fill").GetSprite()->isGrey && !part("Icon").GetSprite()->isGrey;
     const bool bright = part("Fill").GetColor() == WHITE;
-    EXPECT_TRUE(glows == bright && glows != ringed) << "a button that looks half ready";
+    EXPECT_TRUE(glows == coloured && glows == bright && glows != waits) << "a button that looks half ready";
     return glows;
 }
 

@@ -6,10 +6,12 @@
 #include "Engine/Audio/SoundClip.h"
 #include "Engine/Platform/DataFiles.h"
 #include "Engine/Platform/Screen.h"
+#include "Engine/Rendering/Bitmap.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Dropdown.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Runtime/Data/Configs/PopupTextConfig.h"
 #include "Runtime/Gameplay/Fortifications/IFence.h"
@@ -269,6 +271,44 @@ TEST_F(HudTest, PopupsLieUnderThePanelsAndTheFlyingCoinsOverThem) {
     EXPECT_LT(fenceBar, panels) << "the fence's number over the HUD";
     EXPECT_GT(coins, panels) << "they fly to the counter";
     EXPECT_LT(coins, windows);
+}
+
+// The map scrolls under the HUD, so zombies and what rises over them pass under its fixed panels: the picture inside
+// every panel is the same with popups all over it and without.
+TEST_F(HudTest, NothingThatPassesUnderAFixedPanelShowsThroughIt) {
+    StartAt(1);
+    const SceneObject& panels = Get<IGameplayScreen>().WindowsRoot().Parent()->Object().GetChild("Panels");
+    struct Inside {
+        std::string panel;
+        Rect rect;
+    };
+    std::vector<Inside> insides;
+    for (const Image* image : panels.FindAllInChildren<Image>())
+        // A panel's face is a sliced sprite; inside its rounded corners it is all face.
+        if (const Sprite* face = image->GetSprite(); face && face->border.Size() != Vector2{} && image->IsShown()) {
+            const Rect rect = RectTransform::Of(image->Object()).WorldRect();
+            const Vector2 corner{0.3f * std::min(rect.Size().x, rect.Size().y)};
+            insides.push_back({image->Object().GetTransform().Parent()->Object().Name() + "/" + image->Object().Name(),
+                               {rect.min + corner, rect.max - corner}});
+        }
+    ASSERT_GE(insides.size(), 8U) << "the panels' faces";
+
+    const Bitmap clear = session->Capture();
+    for (const auto& [_, inside] : insides)
+        for (float y = inside.min.y; y <= inside.max.y; y += 30)
+            for (float x = inside.min.x; x <= inside.max.x; x += 50)
+                Get<IPopupManager>().ShowPopup(PopupType::WORLD, Camera::Main().ScreenToWorld({x, y, 10}), "+33",
+                                               WHITE);
+    const Bitmap under = session->Capture();
+    for (const auto& [panel, inside] : insides) {
+        int shown = 0;
+        for (float y = inside.min.y; y < inside.max.y; ++y)
+            for (float x = inside.min.x; x < inside.max.x; ++x) {
+                const glm::ivec2 pixel{Screen::Get().ToWindow({x, y})};
+                shown += clear.At(pixel.x, pixel.y) != under.At(pixel.x, pixel.y);
+            }
+        EXPECT_EQ(shown, 0) << "the popups show through " << panel;
+    }
 }
 
 TEST_F(HudTest, TheSharesOfAFlightAddUpToItsAmount) {

@@ -1,7 +1,9 @@
 #include "Runtime/Gameplay/SkillSystem/View/SkillButtonLook.h"
 
+#include "Engine/Assets/Assets.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/Sprite.h"
 #include "Runtime/Util/Extensions/TweenExtensions.h"
 
 namespace fenceline {
@@ -15,16 +17,24 @@ constexpr float POP_DURATION = 0.35f;
 void SkillButtonLook::OnLateFrame() {
     const bool isShown = _authored.icon->IsEnabled();
     const float progress = _authored.fill->FillAmount();
-    // Most frames change neither.
-    if (isShown == _wasShown && progress == _drawnProgress)
+    const Sprite* face = _authored.fill->GetSprite();
+    // Most frames change none of them.
+    if (isShown == _wasShown && progress == _drawnProgress && face == _drawnFace)
         return;
+    if (face != _greyFace) {
+        // A face given since the last frame.
+        _face = face;
+        _greyFace = face ? &Assets::Get<Sprite>(std::string{Sprite::GREY_PREFIX} + face->name) : nullptr;
+    }
     _wasShown = isShown;
     _drawnProgress = progress;
     const bool isReady = progress >= 1;
+    _drawnFace = isReady ? _face : _greyFace;
+    _authored.icon->SetSprite(_drawnFace);
+    _authored.fill->SetSprite(_drawnFace);
     _authored.fill->SetColor(isReady ? WHITE : _authored.waitingTint);
-    _authored.ring->SetFillAmount(progress);
     _authored.ringTrack->SetEnabled(isShown && !isReady);
-    _authored.ring->SetEnabled(isShown && !isReady);
+    _authored.clock->SetEnabled(isShown && !isReady);
     _authored.glow->SetEnabled(isShown && isReady);
     if (!std::exchange(_wasReady, isReady) && isReady && isShown) {
         TweenExtensions::KillActive(_pop);
