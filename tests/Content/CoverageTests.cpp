@@ -34,6 +34,7 @@
 #include "Runtime/Services/Spawner/IItemGenerator.h"
 #include "Runtime/Util/Extensions/Vector3Extensions.h"
 #include "Support/GameTest.h"
+#include "Support/Shapes.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -509,9 +510,7 @@ TEST_P(SkillColumnClearance, NoAmmoRisesClearOfTheSkills) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, SkillColumnClearance,
-                         testing::Values(glm::ivec2{540, 960}, glm::ivec2{540, 1260}, glm::ivec2{768, 1024}),
-                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+INSTANTIATE_TEST_SUITE_P(Shapes, SkillColumnClearance, testing::ValuesIn(SCREEN_SHAPES), ShapeName);
 
 class HudSize : public GameTest {
 protected:
@@ -532,9 +531,7 @@ TEST_F(HudSize, TheRowsTakeNoMoreOfATabletsHeightThanOfAPhones) {
     EXPECT_LE(RowsShareAt({768, 1024}), phone + 0.005f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, Coverage,
-                         testing::Values(glm::ivec2{540, 960}, glm::ivec2{540, 1260}, glm::ivec2{768, 1024}),
-                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+INSTANTIATE_TEST_SUITE_P(Shapes, Coverage, testing::ValuesIn(SCREEN_SHAPES), ShapeName);
 
 // What rises over the battle, and what the zombies drop, where the defenders stand.
 
@@ -801,13 +798,9 @@ TEST_P(BusyBattle, NothingThatRisesOverTheBattleLiesUnderTheHudsRowsAndTheFences
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, BusyBattle,
-                         testing::Values(glm::ivec2{540, 960}, glm::ivec2{540, 1260}, glm::ivec2{768, 1024}),
-                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+INSTANTIATE_TEST_SUITE_P(Shapes, BusyBattle, testing::ValuesIn(SCREEN_SHAPES), ShapeName);
 
-INSTANTIATE_TEST_SUITE_P(Phones, FenceCoverage,
-                         testing::Values(glm::ivec2{540, 960}, glm::ivec2{540, 1260}, glm::ivec2{768, 1024}),
-                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+INSTANTIATE_TEST_SUITE_P(Shapes, FenceCoverage, testing::ValuesIn(SCREEN_SHAPES), ShapeName);
 
 // The fence's number on the gate, with nothing drawn over its digits, and the wave title on a plate of its own.
 

@@ -11,6 +11,7 @@
 #include "Runtime/Gameplay/UI/HUD/IHudButtonsController.h"
 #include "Runtime/Gameplay/UpgradeSystem/View/UpgradeMenuViewController.h"
 #include "Support/GameTest.h"
+#include "Support/Shapes.h"
 
 #include <fmt/format.h>
 
@@ -164,9 +165,7 @@ TEST_P(SkillColumn, TheSkipButtonAndTheShopsCloseButtonHavePlacesOfTheirOwn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, SkillColumn,
-                         testing::Values(glm::ivec2{540, 960}, glm::ivec2{540, 1260}, glm::ivec2{768, 1024}),
-                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+INSTANTIATE_TEST_SUITE_P(Shapes, SkillColumn, testing::ValuesIn(SCREEN_SHAPES), ShapeName);
 
 } // namespace
 } // namespace fenceline
