@@ -128,10 +128,7 @@ TEST_P(SkillColumn, ATapOnASkillFiresNothingAndADragOntoTheBattlefieldFires) {
 
 // The skip button stands over the skills, which don't move for it, and the shop's close button keeps off both.
 TEST_P(SkillColumn, TheSkipButtonAndTheShopsCloseButtonHavePlacesOfTheirOwn) {
-    Configure([](MainConfig& config) {
-        for (MapCollections& location : config.Level.Maps)
-            location.Skill.RestoreCooldown = 1000;
-    });
+    KeepTheSkillsCooling();
     for (int location = 0; location < Locations(); ++location) {
         SCOPED_TRACE(fmt::format("location {}", location));
         StartAt(location);
