@@ -389,9 +389,9 @@ TEST_F(SceneBoundsTest, WhatADestructionCallbackMakesInTheTreeGoesWithIt) {
         SCOPED_TRACE(static_cast<int>(where));
         SceneObject& root = SceneObject::Create("root");
         SceneObject& leaf = root.AddChild("middle").AddChild("leaf");
-        Breeder& breeder = where == Where::OnALeafUnderIt ? leaf.AddComponent<Breeder>()
+        Breeder& breeder = where == Where::OnALeafUnderIt     ? leaf.AddComponent<Breeder>()
                            : where == Where::OnTheRootUnderIt ? root.AddComponent<Breeder>()
-                                                               : root.AddComponent<Breeder>(&leaf);
+                                                              : root.AddComponent<Breeder>(&leaf);
         Step();
         root.Destroy();
         Step();
