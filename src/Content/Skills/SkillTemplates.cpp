@@ -22,9 +22,10 @@ using namespace Kit;
 namespace {
 
 constexpr float BUTTON_SIZE = 148;
-constexpr float ITEM_OFFSET = 16;
 /// How far the ring and the glow reach past the button: the column leaves that much room under its lowest one.
 constexpr float RING_MARGIN = 8;
+/// Between two buttons, where their rings meet without lying on each other.
+constexpr float ITEM_OFFSET = 2 * RING_MARGIN;
 constexpr float RING_SIZE = BUTTON_SIZE + 2 * RING_MARGIN;
 constexpr Vector2 SKIP_SIZE{HudLayout::SKILLS_WIDTH, 148};
 static_assert(RING_SIZE <= HudLayout::SKILLS_WIDTH);
