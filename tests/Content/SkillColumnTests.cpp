@@ -66,7 +66,8 @@ protected:
         if (!over.Overlaps(under, SLIVER))
             return false;
         const Rect both{glm::max(over.min, under.min), glm::min(over.max, under.max)};
-        return !(panel.Contains(both.min) && panel.Contains(both.max));
+        const Rect hiding{panel.min - SLIVER, panel.max + SLIVER}; // The column may stop at the panel's edge.
+        return !(hiding.Contains(both.min) && hiding.Contains(both.max));
     }
 
     /// The first view, and then from as far over the battlefield as the player may look to the back of the yard, at
