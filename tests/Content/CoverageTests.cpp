@@ -33,7 +33,9 @@
 #include "Runtime/Services/Rewards/IRewardManager.h"
 #include "Runtime/Services/Spawner/IItemGenerator.h"
 #include "Runtime/Util/Extensions/Vector3Extensions.h"
+#include "Support/DrawingOrder.h"
 #include "Support/GameTest.h"
+#include "Support/Shapes.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -362,27 +364,7 @@ class SkillColumnClearance : public GameTest, public testing::WithParamInterface
 protected:
     SkillColumnClearance() {
         options.size = GetParam();
-        Configure([](MainConfig& config) {
-            for (MapCollections& location : config.Level.Maps)
-                location.Skill.RestoreCooldown = 1000;
-        });
-    }
-
-    /// A built base halfway through its waves, with a survivor for every defender's place.
-    void StartBuilt(int location) {
-        deepestStand = 0;
-        GameStateData save = SaveAtLocation(location);
-        LocationData& saved = save.Locations[location];
-        saved.Currency = 1'000'000;
-        saved.EnemyWaveIndex = static_cast<int>(LoadMainConfig().Level.Maps[location].BattleField.Waves.size()) / 2;
-        Start(save);
-        saved.StoreData.Zones.assign(
-            FindAll<ProductZone>().size(),
-            {.Level = 3, .IsOpened = true, .TableStatus = {static_cast<int>(CraftProductTable::State::Active)}});
-        saved.ProductionData.Mines.assign(FindAll<ResourceSourceBase>().size(), {.Level = 3, .IsOpened = true});
-        saved.ProductionData.Miner.Miners = 4;
-        saved.SurvivorUnitData.SurvivorCount = static_cast<int>(GetInLocation<IMapController>().AttackPoints().size());
-        Start(save);
+        KeepTheSkillsCooling();
     }
 
     /// From where the game first puts the view, so call it before looking anywhere.
@@ -464,7 +446,8 @@ protected:
 TEST_P(SkillColumnClearance, TheSkillsCoverNoDefenderAndNoStationsWidget) {
     for (const int location : Locations()) {
         SCOPED_TRACE(fmt::format("location {}", location));
-        StartBuilt(location);
+        deepestStand = 0;
+        StartBusyBase(location, true);
         const std::vector<Vector3> views = Views();
         ASSERT_TRUE(PlayUntil([&] { return FindAll<Zombie>().size() >= 8; }, 90)) << "no battle";
         ASSERT_TRUE(PlayUntil([&] { return !Standing().empty(); }, 60)) << "no defender";
@@ -509,9 +492,7 @@ TEST_P(SkillColumnClearance, NoAmmoRisesClearOfTheSkills) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, SkillColumnClearance,
-                         testing::Values(glm::ivec2{540, 960}, glm::ivec2{540, 1260}, glm::ivec2{768, 1024}),
-                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+INSTANTIATE_TEST_SUITE_P(Shapes, SkillColumnClearance, testing::ValuesIn(SCREEN_SHAPES), ShapeName);
 
 class HudSize : public GameTest {
 protected:
@@ -532,9 +513,7 @@ TEST_F(HudSize, TheRowsTakeNoMoreOfATabletsHeightThanOfAPhones) {
     EXPECT_LE(RowsShareAt({768, 1024}), phone + 0.005f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, Coverage,
-                         testing::Values(glm::ivec2{540, 960}, glm::ivec2{540, 1260}, glm::ivec2{768, 1024}),
-                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+INSTANTIATE_TEST_SUITE_P(Shapes, Coverage, testing::ValuesIn(SCREEN_SHAPES), ShapeName);
 
 // What rises over the battle, and what the zombies drop, where the defenders stand.
 
@@ -681,17 +660,7 @@ protected:
     BusyBattle() { options.size = GetParam(); }
 
     void Watch(int location) {
-        GameStateData save = SaveAtLocation(location);
-        LocationData& saved = save.Locations[location];
-        saved.Currency = 1'000'000; // For the skill, and its SKIP.
-        saved.EnemyWaveIndex = static_cast<int>(LoadMainConfig().Level.Maps[location].BattleField.Waves.size()) / 2;
-        Start(save);
-        saved.StoreData.Zones.assign(
-            FindAll<ProductZone>().size(),
-            {.Level = 3, .IsOpened = true, .TableStatus = {static_cast<int>(CraftProductTable::State::Active)}});
-        saved.ProductionData.Mines.assign(FindAll<ResourceSourceBase>().size(), {.Level = 3, .IsOpened = true});
-        saved.ProductionData.Miner.Miners = 4;
-        Start(save);
+        StartBusyBase(location);
         CheckTheFenceBar("the first view");
 
         LookAt(FENCE);
@@ -801,63 +770,11 @@ TEST_P(BusyBattle, NothingThatRisesOverTheBattleLiesUnderTheHudsRowsAndTheFences
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, BusyBattle,
-                         testing::Values(glm::ivec2{540, 960}, glm::ivec2{540, 1260}, glm::ivec2{768, 1024}),
-                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+INSTANTIATE_TEST_SUITE_P(Shapes, BusyBattle, testing::ValuesIn(SCREEN_SHAPES), ShapeName);
 
-INSTANTIATE_TEST_SUITE_P(Phones, FenceCoverage,
-                         testing::Values(glm::ivec2{540, 960}, glm::ivec2{540, 1260}, glm::ivec2{768, 1024}),
-                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+INSTANTIATE_TEST_SUITE_P(Shapes, FenceCoverage, testing::ValuesIn(SCREEN_SHAPES), ShapeName);
 
 // The fence's number on the gate, with nothing drawn over its digits, and the wave title on a plate of its own.
-
-/// A graphic of the interface that reaches the screen, and where: a label by its letters.
-struct DrawnGraphic {
-    const Graphic* graphic;
-    Rect rect;
-};
-
-Rect ScreenRectOf(const Graphic& graphic, bool isInTheWorld) {
-    const auto& rect = RectTransform::Of(graphic.Object());
-    const Rect local = rect.LocalRect();
-    Vector2 size = local.Size();
-    if (const auto* text = dynamic_cast<const Text*>(&graphic)) // A side of no length sets no limit.
-        size = glm::mix(text->PreferredSize(), glm::min(size, text->PreferredSize()), glm::greaterThan(size, {}));
-    const auto onScreen = [&](Vector2 corner) {
-        const Vector3 world = rect.GetTransform().ToWorld({corner, 0});
-        return isInTheWorld ? Vector2{Camera::Main().WorldToScreen(world)} : Vector2{world};
-    };
-    const Vector2 low = onScreen(local.Center() - size * 0.5f);
-    const Vector2 high = onScreen(local.Center() + size * 0.5f);
-    return {glm::min(low, high), glm::max(low, high)};
-}
-
-void CollectDrawn(const Transform& node, bool isInTheWorld, std::vector<DrawnGraphic>& drawn) {
-    if (!node.Object().IsActive() || node.LocalScale().x * node.LocalScale().y == 0)
-        return;
-    if (const Graphic* graphic = node.AsRect() ? node.AsRect()->roles.graphic : nullptr; graphic && graphic->IsShown())
-        drawn.push_back({graphic, ScreenRectOf(*graphic, isInTheWorld)});
-    for (const Transform* child : node.Children())
-        if (!(child->AsRect() && child->AsRect()->roles.canvas)) // Drawn in its own place.
-            CollectDrawn(*child, isInTheWorld, drawn);
-}
-
-/// What the interface draws, from the bottom up: canvas by canvas, and in each, parents first and in sibling order.
-std::vector<DrawnGraphic> InDrawingOrder() {
-    std::vector<DrawnGraphic> drawn;
-    for (const Canvas* canvas : Canvas::All())
-        CollectDrawn(canvas->GetTransform(), canvas->Space() == CanvasSpace::World, drawn);
-    return drawn;
-}
-
-/// The object and the two above it.
-std::string PathOf(const SceneObject& object) {
-    std::vector<std::string_view> names{object.Name()};
-    const Transform* node = object.GetTransform().Parent();
-    for (int up = 0; up < 2 && node; ++up, node = node->Parent())
-        names.insert(names.begin(), node->Object().Name());
-    return fmt::format("{}", fmt::join(names, "/"));
-}
 
 /// What is drawn over the fence's number, beside the bar's own parts, but a coin on its way to the counter: that passes
 /// over for a moment, as it passes over the balance.

@@ -7,6 +7,7 @@
 #include "Runtime/Gameplay/UI/HUD/IGameplayScreen.h"
 #include "Runtime/Gameplay/UpgradeSystem/UpgradeItemController.h"
 #include "Support/GameTest.h"
+#include "Support/Shapes.h"
 
 #include <fmt/format.h>
 
@@ -102,9 +103,7 @@ TEST_P(HireBoxes, ComeDownClearOfTheHudOrOutOfSight) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, HireBoxes,
-                         testing::Values(glm::ivec2{540, 960}, glm::ivec2{540, 1260}, glm::ivec2{768, 1024}),
-                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+INSTANTIATE_TEST_SUITE_P(Shapes, HireBoxes, testing::ValuesIn(SCREEN_SHAPES), ShapeName);
 
 } // namespace
 } // namespace fenceline

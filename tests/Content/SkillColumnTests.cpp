@@ -11,6 +11,7 @@
 #include "Runtime/Gameplay/UI/HUD/IHudButtonsController.h"
 #include "Runtime/Gameplay/UpgradeSystem/View/UpgradeMenuViewController.h"
 #include "Support/GameTest.h"
+#include "Support/Shapes.h"
 
 #include <fmt/format.h>
 
@@ -65,7 +66,8 @@ protected:
         if (!over.Overlaps(under, SLIVER))
             return false;
         const Rect both{glm::max(over.min, under.min), glm::min(over.max, under.max)};
-        return !(panel.Contains(both.min) && panel.Contains(both.max));
+        const Rect hiding{panel.min - SLIVER, panel.max + SLIVER}; // The column may stop at the panel's edge.
+        return !(hiding.Contains(both.min) && hiding.Contains(both.max));
     }
 
     /// The first view, and then from as far over the battlefield as the player may look to the back of the yard, at
@@ -127,10 +129,7 @@ TEST_P(SkillColumn, ATapOnASkillFiresNothingAndADragOntoTheBattlefieldFires) {
 
 // The skip button stands over the skills, which don't move for it, and the shop's close button keeps off both.
 TEST_P(SkillColumn, TheSkipButtonAndTheShopsCloseButtonHavePlacesOfTheirOwn) {
-    Configure([](MainConfig& config) {
-        for (MapCollections& location : config.Level.Maps)
-            location.Skill.RestoreCooldown = 1000;
-    });
+    KeepTheSkillsCooling();
     for (int location = 0; location < Locations(); ++location) {
         SCOPED_TRACE(fmt::format("location {}", location));
         StartAt(location);
@@ -164,9 +163,7 @@ TEST_P(SkillColumn, TheSkipButtonAndTheShopsCloseButtonHavePlacesOfTheirOwn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, SkillColumn,
-                         testing::Values(glm::ivec2{540, 960}, glm::ivec2{540, 1260}, glm::ivec2{768, 1024}),
-                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+INSTANTIATE_TEST_SUITE_P(Shapes, SkillColumn, testing::ValuesIn(SCREEN_SHAPES), ShapeName);
 
 } // namespace
 } // namespace fenceline

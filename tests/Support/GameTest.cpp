@@ -1,6 +1,10 @@
 #include "Support/GameTest.h"
 
 #include "Runtime/Gameplay/Cameras/IOverviewCameraTargetMover.h"
+#include "Runtime/Gameplay/Map/IMapController.h"
+#include "Runtime/Gameplay/ProductionSystem/ResourceSource/ResourceSourceBase.h"
+#include "Runtime/Gameplay/Store/Tables/CraftProductTable.h"
+#include "Runtime/Gameplay/Store/Zones/ProductZone.h"
 
 namespace fenceline {
 
@@ -20,6 +24,22 @@ void GameTest::Start(const GameStateData& save) {
     Start();
 }
 
+void GameTest::StartBusyBase(int location, bool isEveryPlaceManned) {
+    GameStateData save = SaveAtLocation(location);
+    LocationData& saved = save.Locations[location];
+    saved.Currency = 1'000'000;
+    saved.EnemyWaveIndex = static_cast<int>(LoadMainConfig().Level.Maps[location].BattleField.Waves.size()) / 2;
+    Start(save); // To count what the location holds.
+    saved.StoreData.Zones.assign(
+        FindAll<ProductZone>().size(),
+        {.Level = 3, .IsOpened = true, .TableStatus = {static_cast<int>(CraftProductTable::State::Active)}});
+    saved.ProductionData.Mines.assign(FindAll<ResourceSourceBase>().size(), {.Level = 3, .IsOpened = true});
+    saved.ProductionData.Miner.Miners = 4;
+    if (isEveryPlaceManned)
+        saved.SurvivorUnitData.SurvivorCount = static_cast<int>(GetInLocation<IMapController>().AttackPoints().size());
+    Start(save);
+}
+
 void GameTest::Configure(std::function<void(MainConfig&)> adjust) {
     options.game.adjustConfig = [earlier = options.game.adjustConfig, adjust = std::move(adjust)](MainConfig& config) {
         if (earlier)
@@ -32,6 +52,13 @@ void GameTest::KeepThePeace() {
     Configure([](MainConfig& config) {
         for (MapCollections& location : config.Level.Maps)
             location.BattleField.StartFirstWaveDelay = location.BattleField.FirstWaveDelayOnRestart = 1e6f;
+    });
+}
+
+void GameTest::KeepTheSkillsCooling() {
+    Configure([](MainConfig& config) {
+        for (MapCollections& location : config.Level.Maps)
+            location.Skill.RestoreCooldown = 1000;
     });
 }
 

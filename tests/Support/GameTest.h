@@ -20,6 +20,9 @@ protected:
     void Start(const GameStateData& save);
     /// With the tutorial done.
     void StartAt(int location) { Start(SaveAtLocation(location)); }
+    /// A built base halfway through its waves: every zone and mine open at level 3 with its table at work, four miners,
+    /// and coins for everything; with a survivor for every defender's place if `isEveryPlaceManned`.
+    void StartBusyBase(int location, bool isEveryPlaceManned = false);
     void Quit() { session.reset(); }
     void Restart() { Start(); }
 
@@ -27,6 +30,8 @@ protected:
     void Configure(std::function<void(MainConfig&)> adjust);
     /// No zombie comes, in any location.
     void KeepThePeace();
+    /// A skill once used cools down for longer than any test looks, so that the cooldown's SKIP stays up.
+    void KeepTheSkillsCooling();
 
     void Step(int frames = 1);
     void Play(float seconds);

@@ -72,14 +72,16 @@ void AddGate(SceneObject& fence, ModelRenderer& doors, NavObstacle& doorway) {
                                        .survivorLayer = LayerMask::Of(Layer::Human)});
 }
 
-/// On the gate's top rail, as wide as the gate, where a player looking at the fight reads it as the fence's. Drawn
-/// over what follows the world and what rises over it, which pass under it, and under the HUD's panels and windows.
-/// The view pans only towards the skill column, so the gate never comes under it.
+/// On the gate's top rail, as wide as the gate, where a player looking at the fight reads it as the fence's, and at
+/// the height where "No ammo" rising from the defenders behind the gate and a kill's sum from the zombies in front of
+/// it both leave it whole. Drawn over the world's widgets and what rises over them, which pass under it, and under the
+/// HUD's panels, a zone panel that the player opened and the windows. The view pans only towards the skill column, so
+/// the gate never comes under it.
 UIFastAndSlowProgressBar& AddFenceBar(SceneObject& fence) {
     constexpr float SCALE = 0.0125f; ///< World units to one of the bar's.
     SceneObject& holder = fence.AddChild("HpBar");
     RectTransform& canvas = Kit::Root(holder, "HpBar", Kit::At(0, 0, 0, 0));
-    holder.GetTransform().SetLocalPosition({0, 0.93f, -0.4f});
+    holder.GetTransform().SetLocalPosition({0, 0.95f, -0.4f});
     holder.GetTransform().SetLocalScale(SCALE);
     holder.AddComponent<Canvas>(
         {.space = CanvasSpace::World, .sortOrder = HudLayout::FENCE_BAR_ORDER, .isAmongOverlays = true});

@@ -22,9 +22,10 @@ using namespace Kit;
 namespace {
 
 constexpr float BUTTON_SIZE = 148;
-constexpr float ITEM_OFFSET = 8;
 /// How far the ring and the glow reach past the button: the column leaves that much room under its lowest one.
 constexpr float RING_MARGIN = 8;
+/// Between two buttons, where their rings meet without lying on each other.
+constexpr float ITEM_OFFSET = 2 * RING_MARGIN;
 constexpr float RING_SIZE = BUTTON_SIZE + 2 * RING_MARGIN;
 constexpr float CLOCK_SIZE = 68;
 constexpr Vector2 SKIP_SIZE{HudLayout::SKILLS_WIDTH, 148};
@@ -120,7 +121,7 @@ SkillViewController& AddSkillColumn(RectTransform& layer) {
     RectTransform& place = layer.AddChild(
         "Skills", Placement::At(Anchor::BOTTOM_RIGHT, {HudLayout::SKILLS_WIDTH, COLUMN_BASE + SKIP_FOOT + SKIP_SIZE.y},
                                 {-HudLayout::SKILLS_MARGIN, 0}));
-    place.Object().AddComponent<FieldEdgeAnchor>({.fieldEdge = BEHIND_THE_DEFENDERS,
+    place.Object().AddComponent<FieldEdgeAnchor>({.hangsFrom = BEHIND_THE_DEFENDERS,
                                                   .lowest = HudLayout::SKILLS_LOWEST,
                                                   .topClearance = HudLayout::TOP_ROW_DEPTH,
                                                   .topShare = 1 - HudLayout::WINDOW_TOP});

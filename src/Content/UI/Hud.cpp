@@ -46,7 +46,7 @@ using namespace Kit;
 
 namespace {
 
-constexpr float POPUP_LETTERS = 44; ///< Their size, in canvas units.
+constexpr float POPUP_LETTERS = 40; ///< Their size, in canvas units.
 
 StatsViewController& AddCoinCounter(RectTransform& panels) {
     RectTransform& plate = Panel(panels, HudLayout::COINS, Face::TITLE_PLATE).GetRect();
@@ -110,8 +110,9 @@ ShowLevelInfoPanel& AddTitleCard(RectTransform& screen) {
 void AddGameplayScreen(RectTransform& canvas) {
     RectTransform& screen = canvas.AddChild("GameplayScreen");
     GameplayScreen::Authored parts;
-    // What follows the world, and what rises over it, has a canvas of its own under the fence's number, so that all of
-    // it passes under the number; the panels and windows are over both.
+    // The skill column, the widgets that follow the world and what rises over it have a canvas of their own under the
+    // fence's number, which they pass under. The fixed panels, a zone panel that the player opened and the windows lie
+    // on the HUD's canvas, over both.
     RectTransform& field = screen.AddChild("Field");
     field.Object().AddComponent<Canvas>({.sortOrder = HudLayout::FIELD_ORDER});
     // Under the world's widgets. Over the battle, where the skills are used, nothing comes over them; back over the
@@ -124,7 +125,7 @@ void AddGameplayScreen(RectTransform& canvas) {
             &Scaled(field.AddChild(fmt::format("WidgetLayer_{}", i)), HudLayout::SMALLEST_WIDGET_SCALE).GetTransform();
     // What rises over the field lies under the panels, so it never hides a number of the HUD; where the field stands
     // on the screen keeps it in sight.
-    SceneObject& popups = field.AddChild("Popups").Object();
+    SceneObject& popups = Scaled(field.AddChild("Popups"), HudLayout::SMALLEST_WIDGET_SCALE).Object();
 
     RectTransform& panels = Scaled(screen.AddChild("Panels"));
     // The foot of the letters then stands just over the panel: a claimed quest's sum rises from its card, clear of it.
@@ -138,8 +139,8 @@ void AddGameplayScreen(RectTransform& canvas) {
     UIButton& settingsButton = IconButton(topRow, "SettingsButton", "gear", HudLayout::SETTINGS);
     parts.statsView = &AddCoinCounter(topRow);
 
-    // An open zone panel lies over the fixed panels and all that is under them, so that none of it can come between a
-    // finger and its price.
+    // A zone panel that the player opened lies over the fixed panels, the skill column and the fence's number, so that
+    // every price on it takes the finger.
     parts.widgetLayers[lastLayer] = &screen.AddChild(fmt::format("WidgetLayer_{}", lastLayer)).GetTransform();
     // Coins fly over the fixed panels to the counter, but under the windows.
     parts.rewardAnimationProvider = &screen.AddChild("Rewards").Object().AddComponent<RewardAnimationProvider>();

@@ -19,8 +19,9 @@ inline constexpr float DESIGN_HEIGHT = 1920;
 /// this: a lock button stays big enough for a thumb.
 inline constexpr float SMALLEST_WIDGET_SCALE = 0.8f;
 
-/// The order of a location's canvases, from the bottom up: what follows the world and what rises over it, then the
-/// fence's number on its gate, which all of that passes under, then the HUD's panels, windows and lessons.
+/// The order of a location's canvases, from the bottom up: the skill column, the widgets that follow the world and what
+/// rises over it; then the fence's number on its gate, which they pass under; then the HUD's panels, a zone panel that
+/// the player opened, the windows and the lessons.
 inline constexpr int FIELD_ORDER = 0;
 inline constexpr int FENCE_BAR_ORDER = 1;
 inline constexpr int HUD_ORDER = 2;

@@ -109,10 +109,11 @@ ProductionMachine& AddMachine(SceneObject& production, ProductType product, cons
     root.AddComponent<ProductionMachineView>(
         {.model = &model.GetTransform(), .smokeVfx = &smoke.AddComponent<ParticleSystem>("yard/machine_smoke")});
     // What it waits for is shown on the floor before the hopper, close enough to clear the badges of the row in front,
-    // and leaning to its table, so that a machine at the yard's edge keeps it on a narrow screen.
-    constexpr float LEAN = 0.55f;
+    // and leaning well over to its table, so that a machine at the yard's edge keeps it on the screen and clear of the
+    // skill column.
+    constexpr float LEAN = 1.3f;
     return root.AddComponent<ProductionMachine>(
-        AddPoint(root, "WidgetPoint", Vector3{0, 0, -1.05f} + glm::normalize(toTable) * LEAN));
+        AddPoint(root, "WidgetPoint", Vector3{0, 0, -0.95f} + glm::normalize(toTable) * LEAN));
 }
 
 TableItemStorageView& AddRack(SceneObject& table, ProductType product) {

@@ -3,6 +3,7 @@
 #include "Engine/Core/Extent.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/FollowCamera.h"
 #include "Engine/Rendering/ModelRenderer.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Canvas.h"
@@ -75,14 +76,14 @@ bool ArrivalFraming::Resolve() {
     if (!shift || *shift == Vector2{} || _nudgesLeft-- <= 0)
         return true;
 
-    // The camera is centred on its target, and a point of the ground moves on the screen as the target moves back.
-    const Vector2 middle = screen.Center();
-    const std::optional<Vector3> target = GroundUnder(middle);
+    // The camera keeps its target at one place of the screen, and a point of the ground moves on the screen as the
+    // target moves back.
+    const Transform* target = Camera::Main().Object().GetComponent<FollowCamera>().Follow();
     const std::optional<Vector3> from = GroundUnder(box.Center());
     const std::optional<Vector3> to = GroundUnder(box.Center() + *shift);
     if (!target || !from || !to)
         return true;
-    _mover->SetNextPositionImmediately(*target + (*from - *to) * Vector3{1, 0, 1});
+    _mover->SetNextPositionImmediately(target->Position() + (*from - *to) * Vector3{1, 0, 1});
     return false;
 }
 

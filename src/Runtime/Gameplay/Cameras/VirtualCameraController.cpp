@@ -1,6 +1,7 @@
 #include "Runtime/Gameplay/Cameras/VirtualCameraController.h"
 
 #include "Engine/Core/Waits.h"
+#include "Engine/Platform/Screen.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/FollowCamera.h"
 #include "Engine/Scene/SceneObject.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr float ARRIVAL_SQR_DISTANCE = 0.01f;
 constexpr float ONE_SHOT_SHAKE_TIME = 0.1f;
+/// Width over height of the narrowest screen that the configured size is shown at as it stands.
+constexpr float WIDTH_KEPT_BELOW = 9.0f / 16;
 
 } // namespace
 
@@ -54,10 +57,20 @@ void VirtualCameraController::OnStart() {
     _showPointCameraTarget = &SceneObject::Create("[SHOW_POINT_ON_LOCATION_CAMERA_TARGET]").GetTransform();
 
     const GameCamaraSettings& settings = _config->Game;
-    _gameCamera.Lens().SetOrthographicSize(settings.OrtoSize);
-    _gameCamera.SetFollowOffset(settings.BodyOffset);
+    // Departs from taking the configured size and offsets as they stand. The battlefield and the yard are laid out for
+    // the width that the size shows at 9:16, and the HUD's bottom row for what lies at the foot of that view. A taller
+    // phone would show them narrower, with the defenders at the ends and the stations at the sides off the screen or
+    // under the skills. There the view keeps that width, and its foot: the height that it gains shows more of the map
+    // above. A wider screen, a tablet's, shows more at the sides.
+    const Vector2 screen = Screen::Get().Size();
+    const float size = settings.OrtoSize * std::max(1.0f, WIDTH_KEPT_BELOW * screen.y / screen.x);
+    const Vector3 ahead = glm::normalize(settings.ComposerOffset - settings.BodyOffset);
+    const Vector3 screenUp = glm::normalize(UP - ahead * glm::dot(UP, ahead));
+    const Vector3 rise = screenUp * (size - settings.OrtoSize);
+    _gameCamera.Lens().SetOrthographicSize(size);
+    _gameCamera.SetFollowOffset(settings.BodyOffset + rise);
     _gameCamera.SetFollowDamping(settings.BodyDamping);
-    _gameCamera.SetAimOffset(settings.ComposerOffset);
+    _gameCamera.SetAimOffset(settings.ComposerOffset + rise);
     _gameCamera.SetAimDamping(Vector2{settings.ComposerDamping});
     // The location measures the screen's edges as it initialises.
     _gameCamera.Snap();

@@ -10,6 +10,7 @@
 #include "Runtime/Services/Tutorials/ITutorialService.h"
 #include "Runtime/Services/Tutorials/Steps/TakeFirstDropGoldStep.h"
 #include "Support/GameTest.h"
+#include "Support/Shapes.h"
 
 #include <fmt/format.h>
 
@@ -104,9 +105,7 @@ TEST_P(FirstCoinLesson, NoZombieThatWalksPastHidesTheCoinInTheHole) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, FirstCoinLesson,
-                         testing::Values(glm::ivec2{540, 960}, glm::ivec2{540, 1260}, glm::ivec2{768, 1024}),
-                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+INSTANTIATE_TEST_SUITE_P(Shapes, FirstCoinLesson, testing::ValuesIn(SCREEN_SHAPES), ShapeName);
 
 } // namespace
 } // namespace fenceline

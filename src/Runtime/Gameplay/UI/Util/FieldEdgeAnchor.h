@@ -10,7 +10,7 @@ namespace fenceline {
 class FieldEdgeAnchor final : public UIComponent {
 public:
     struct Authored {
-        Vector3 fieldEdge;      ///< The world point over the panel's top edge.
+        Vector3 hangsFrom;      ///< The world point that the panel's top edge hangs from.
         float lowest = 0;       ///< Of its bottom edge, from the bottom of its parent: clear of the bottom row.
         float topClearance = 0; ///< How far the top row reaches down. Lengths are in the parent's units.
         float topShare = 0;     ///< Of the parent's height, also kept clear at the top: the corner of a window.
