@@ -10,7 +10,6 @@
 #include "Engine/Rendering/ModelRenderer.h"
 #include "Runtime/Data/Configs/FactoryConfig.h"
 #include "Runtime/Data/Layers.h"
-#include "Runtime/Gameplay/Cameras/ArrivalFraming.h"
 #include "Runtime/Gameplay/Items/SimpleProduct.h"
 #include "Runtime/Gameplay/ProductionSystem/Factory/View/ConveyerBuilder.h"
 #include "Runtime/Gameplay/ProductionSystem/Factory/View/ConveyerLinePartView.h"
@@ -55,10 +54,7 @@ PackedBoxController& PackedBoxTemplate(SceneObject& root) {
     // Roomier than the box, which jumps about under the finger.
     root.AddComponent<BoxCollider>({.center = {0, 0.6f, 0}, .size = {1.5f, 1.3f, 1.4f}, .isTrigger = true});
     root.AddComponent<NavObstacle>({.radius = 0.4f});
-    auto& box = root.AddComponent<PackedBoxController>({.model = &model.GetTransform(), .animator = &animator});
-    // A hire's box comes down in a row that a view may cut through at a panel of the HUD.
-    root.AddComponent<ArrivalFraming>({.box = &box, .margin = 16});
-    return box;
+    return root.AddComponent<PackedBoxController>({.model = &model.GetTransform(), .animator = &animator});
 }
 
 ConveyerBuilder& ConveyorTemplate(SceneObject& root, int length) {

@@ -2,8 +2,8 @@
 
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/UI/Image.h"
 #include "Runtime/Gameplay/UI/Popup/IPopupText.h"
+#include "Runtime/Gameplay/UI/Util/ShownSprites.h"
 #include "Runtime/Services/Spawner/IItemGenerator.h"
 
 namespace fenceline {
@@ -24,10 +24,9 @@ Vector2 PopupManager::ClearOfThePanels(Vector2 screenPoint) const {
     if (!_authored.panels)
         return screenPoint;
     float start = screenPoint.y;
-    for (const Image* image : _authored.panels->Object().FindAllInChildren<Image>())
-        if (const Rect rect = RectTransform::Of(image->Object()).WorldRect();
-            image->GetSprite() && image->IsShown() && rect.Contains(screenPoint))
-            start = std::max(start, rect.max.y + _authored.clearance);
+    for (const Rect& panel : ShownSpriteRects(_authored.panels->Object()))
+        if (panel.Contains(screenPoint))
+            start = std::max(start, panel.max.y + _authored.clearance);
     return {screenPoint.x, start};
 }
 
