@@ -22,8 +22,9 @@ constexpr float BIAS = 5120 + 32;
 /// reach a point in cells is below 2^14, where it is within a thousandth of a cell of the exact sum; this covers two
 /// such points and the sums between them.
 constexpr float SLACK = 4e-3f;
-/// And room for rounding in the sums of gaps, which grows with the sizes added up in them.
-constexpr float SLACK_PER_SIZE = 0x1p-20f;
+/// And room for rounding in the sums of gaps, which grows with the sizes added up in them: two radii and a gap, which
+/// come to no more than four times the largest radius beside the look-ahead.
+constexpr float SLACK_PER_LARGEST = 0x1p-18f;
 
 /// In cells, from a corner far below and to the left.
 Vector2 GridPoint(const Vector2& position) { return position * (1 / GRID_CELL) + BIAS; }
@@ -90,6 +91,7 @@ void NeighbourGrid::Sort() {
         float& block = _blockLargest[CellIndex(cell) / BLOCK];
         block = std::max(block, radius);
     }
+    _slack = SLACK + _largestRadius * SLACK_PER_LARGEST;
     // Each cell's start is first its end, and comes down to its start as it fills from there.
     int end = 0;
     for (int& cell : _cellStart)
@@ -172,22 +174,20 @@ NeighbourGrid::Found NeighbourGrid::Nearest(int number, float lookAhead, const F
     // First those whose centres lie near enough, by their squared distance, which is cheap. A row is bounded by the
     // largest disc in it, so that a large disc widens the search only of those near it.
     const Vector2 point = GridPoint(self.centre);
-    const int middle = static_cast<int>(point.y);
-    const float intoRow = point.y - static_cast<float>(middle);
+    // The edge between rows nearest the centre: half a grid of rows either side of it lie nearer than their copies.
+    const int edge = static_cast<int>(point.y + 0.5f);
+    const float fromEdge = point.y - static_cast<float>(edge);
     // The most that a centre can lie beyond the other's radius, with room for rounding, and then in cells.
-    const float slack = SLACK + (self.radius + _largestRadius + std::abs(widest)) * SLACK_PER_SIZE;
-    const float beyond = self.radius + widest + slack;
+    const float beyond = self.radius + widest + _slack;
     const float reach = beyond * IN_CELLS;
     const float farthest = reach + _largestRadius * IN_CELLS;
     int count = 0;
-    // Down from the disc's own row, then up from the next, so that each row of the grid comes once, where it lies
-    // nearest the centre: the row half a grid away is nearer below while the centre is in its own row's lower half.
-    const int below = intoRow < 0.5f ? GRID_SIDE / 2 : GRID_SIDE / 2 - 1;
+    // Down from the edge, then up, so that each row of the grid comes once, where it lies nearest the centre.
     for (const int direction : {-1, 1}) {
-        const int rows = direction < 0 ? below : GRID_SIDE - 1 - below;
-        float rise = direction < 0 ? intoRow - 1 : 1 - intoRow; // From the disc's centre to the row, in cells.
-        for (int offset = direction < 0 ? 0 : 1; offset <= rows && rise < farthest; ++offset, rise += 1) {
-            const int row = (middle + direction * offset) & (GRID_SIDE - 1);
+        const int start = direction < 0 ? edge - 1 : edge;
+        float rise = direction < 0 ? fromEdge : -fromEdge; // From the disc's centre to the row, in cells.
+        for (int offset = 0; offset < GRID_SIDE / 2 && rise < farthest; ++offset, rise += 1) {
+            const int row = (start + direction * offset) & (GRID_SIDE - 1);
             const float across = std::max(rise, 0.0f);
             // A band of rows that the search meets is passed over at once if its largest disc can't reach.
             if (across >= reach + _bandLargest[row / BLOCK] * IN_CELLS) {

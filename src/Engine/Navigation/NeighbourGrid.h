@@ -90,6 +90,8 @@ private:
     std::vector<float> _radii;
     std::array<int, CELL_COUNT + 1> _cellStart{};
     float _largestRadius = 0;
+    /// Room for rounding in how far a search reaches.
+    float _slack = 0;
     std::array<float, BANDS> _bandLargest{};
     std::array<float, GRID_SIDE> _rowLargest{};
     std::array<float, CELL_COUNT / BLOCK> _blockLargest{};

@@ -76,7 +76,7 @@ TEST(NeighbourGrid, FindsTheNearestByTheGapBetweenEdgesAsASearchOfAllWould) {
         {"one of radius 24.1 half a grid above a small one", {{{{0, 0.6f}, 0.3f}, {{0, 25.72f}, 24.1f}}}, 0.8f},
         {"mixed, far from the middle", {Moved(Crowd(12, 300, 20, {0.3f, 0.65f, 6}), {-3303, 0})}, 0.8f},
     };
-    // Ends of the reach where a far search is cut short.
+    // Where the grid's sums are least precise, and the cells that a search reads nearest zero.
     constexpr float reach = NeighbourGrid::REACH;
     Case corners{"mixed, in each corner of the reach, and one as large as the reach", {}, 0.8f};
     for (const Vector2& corner : {Vector2{-1, -1}, Vector2{1, -1}, Vector2{-1, 1}, Vector2{1, 1}})
@@ -100,7 +100,7 @@ TEST(NeighbourGrid, FindsTheNearestByTheGapBetweenEdgesAsASearchOfAllWould) {
     for (int i = 0; i < 200; ++i)
         stacked.crowds[0].push_back({stacked.crowds[0][i % 40].centre, zombies[i % 4]});
     cases.push_back(std::move(stacked));
-    // Every offset within a cell, on a grid finer than the slack.
+    // At 512 offsets within a cell for each, where its row's span is wider than the grid.
     Case straight{"one of radius 20 or 24 with a lone neighbour straight to +x, anywhere in a cell", {}, 0.8f};
     for (const float radius : {20.0f, 24.0f})
         for (int i = 0; i < 32 * 16; ++i) {
