@@ -125,7 +125,6 @@ int NeighbourGrid::CellIndex(glm::ivec2 cell) {
     using Ints = int __attribute__((ext_vector_type(LANES)));
     const Floats x = self.centre.x;
     const Floats y = self.centre.y;
-    const Floats beyondRadius = beyond;
     static_assert(LANES == 4);
     const Ints lanes{0, 1, 2, 3};
     int* const candidates = _candidates.data();
@@ -138,7 +137,7 @@ int NeighbourGrid::CellIndex(glm::ivec2 cell) {
         std::memcpy(&radii, &_radii[i], sizeof radii);
         const Floats dx = xs - x;
         const Floats dy = ys - y;
-        const Floats near = radii + beyondRadius;
+        const Floats near = radii + beyond;
         // All ones where near enough, before the end, but for the disc itself.
         const Ints isNear = (dx * dx + dy * dy < near * near) & (lanes < end - i) & (lanes != place - i);
         candidates[count] = i;
@@ -175,7 +174,7 @@ NeighbourGrid::Found NeighbourGrid::Nearest(int number, float lookAhead, const F
     // largest disc in it, so that a large disc widens the search only of those near it.
     const Vector2 point = GridPoint(self.centre);
     // The edge between rows nearest the centre: half a grid of rows either side of it lie nearer than their copies.
-    const int edge = static_cast<int>(point.y + 0.5f);
+    const int edge = static_cast<int>(point.y + 0.5f); // NOLINT(bugprone-incorrect-roundings): it is positive.
     const float fromEdge = point.y - static_cast<float>(edge);
     // The most that a centre can lie beyond the other's radius, with room for rounding, and then in cells.
     const float beyond = self.radius + widest + _slack;
@@ -199,7 +198,7 @@ NeighbourGrid::Found NeighbourGrid::Nearest(int number, float lookAhead, const F
             const float rowReach = reach + _rowLargest[row] * IN_CELLS;
             if (across >= rowReach)
                 continue;
-            if (rowReach < BLOCK / 2) {
+            if (rowReach < BLOCK / 2.0f) {
                 // A square's width, which at these sizes leaves out few cells that a circle's would.
                 const int first = static_cast<int>(point.x - rowReach);
                 const int last = static_cast<int>(point.x + rowReach);
@@ -243,7 +242,7 @@ int NeighbourGrid::GatherWide(const Disc& self, float beyond, int row, float acr
     const float x = GridPoint(self.centre).x;
     const int* const cell = &_cellStart[row * GRID_SIDE];
     // Half a grid takes in the whole row.
-    constexpr float HALF = GRID_SIDE / 2;
+    constexpr float HALF = GRID_SIDE / 2.0f;
     int first = static_cast<int>(x - std::min(rowReach, HALF));
     int last = static_cast<int>(x + std::min(rowReach, HALF));
     if (last - first >= GRID_SIDE) {
