@@ -53,7 +53,8 @@ private:
     std::vector<NavAgent*> _agents;
     std::vector<Walker> _walkers; ///< Numbered alike in the grid.
     NeighbourGrid _grid;
-    /// Each walker's nearest of the last step, by its number: in a crowd that moves little, a close guess at its next.
+    /// The nearest found in the last step for the walker in each place. While no agent joins or leaves they are the
+    /// same agent's, and in a crowd that moves little a close guess at its next; otherwise they only cost a wider look.
     std::vector<NeighbourGrid::Found> _nearest;
 };
 

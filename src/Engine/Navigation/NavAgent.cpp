@@ -2,7 +2,26 @@
 
 #include "Engine/Navigation/NavWorld.h"
 
+#include <fmt/core.h>
+
+#include <stdexcept>
+
 namespace fenceline {
+namespace {
+
+/// So that the crowd never hands its grid a disc that the grid can't take.
+float CheckedRadius(float radius) {
+    if (!NeighbourGrid::Holds({}, radius))
+        throw std::invalid_argument{
+            fmt::format("an agent's radius is from 0 to {}, not {}", NeighbourGrid::REACH, radius)};
+    return radius;
+}
+
+} // namespace
+
+NavAgent::NavAgent(Authored authored) : _settings(authored) { CheckedRadius(authored.radius); }
+
+void NavAgent::SetRadius(float radius) { _settings.radius = CheckedRadius(radius); }
 
 void NavAgent::SetDestination(const Vector3& destination) {
     if (_hasDestination && destination == _destination)

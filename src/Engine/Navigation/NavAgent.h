@@ -17,13 +17,13 @@ public:
         float acceleration = 60;
         float angularSpeed = 360; ///< Degrees per second at which the object turns to face its way.
         float stoppingDistance = 0.6f;
-        float radius = 0.3f;
+        float radius = 0.3f; ///< From 0 to `NeighbourGrid::REACH`; another is refused with `std::invalid_argument`.
         int avoidancePriority = 50; ///< The agent with the higher number gives way.
         AvoidanceQuality avoidanceQuality = AvoidanceQuality::Low;
     };
 
     NavAgent() : NavAgent(Authored{}) {}
-    explicit NavAgent(Authored authored) : _settings(authored) {}
+    explicit NavAgent(Authored authored);
 
     float Speed() const { return _settings.speed; }
     void SetSpeed(float speed) { _settings.speed = speed; }
@@ -32,7 +32,7 @@ public:
     float StoppingDistance() const { return _settings.stoppingDistance; }
     void SetStoppingDistance(float distance) { _settings.stoppingDistance = distance; }
     float Radius() const { return _settings.radius; }
-    void SetRadius(float radius) { _settings.radius = radius; }
+    void SetRadius(float radius);
     void SetAvoidancePriority(int priority) { _settings.avoidancePriority = priority; }
     void SetAvoidanceQuality(AvoidanceQuality quality) { _settings.avoidanceQuality = quality; }
 

@@ -17,7 +17,9 @@ public:
         float agentRadius = 0.3f;     ///< Paths keep this far from blockers and obstacles.
     };
 
-    explicit NavMeshSurface(Authored authored) : _authored(std::move(authored)) {}
+    /// The area lies within `NeighbourGrid::REACH` of the middle along each axis, less a little for its outline, since
+    /// the crowd steers no farther out; one that goes farther is refused with `std::invalid_argument`.
+    explicit NavMeshSurface(Authored authored);
 
     const Authored& Layout() const { return _authored; }
 

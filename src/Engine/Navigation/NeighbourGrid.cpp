@@ -1,22 +1,30 @@
 #include "Engine/Navigation/NeighbourGrid.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <ranges>
+#include <stdexcept>
 
 namespace fenceline {
 namespace {
 
 constexpr float GRID_CELL = 0.8f;
 constexpr float IN_CELLS = 1 / GRID_CELL;
-/// Keeps coordinates positive, where a cast rounds down, and puts the grid's edges half a grid from the middle of
-/// the world, where a crowd seldom spans them.
-constexpr float BIAS = 4096 + 32;
-/// Room for rounding in what the search passes over, so that it never passes over a disc that it would keep.
-constexpr float SLACK = 1e-3f;
+/// Keeps the cells that a search from within reach reads positive, where a cast rounds down, and puts the grid's
+/// edges half a grid from the middle of the world, where a crowd seldom spans them.
+constexpr float BIAS = 5120 + 32;
+/// Room for rounding in what the search passes over, so that it never passes over a disc that it would keep. Within
+/// reach a point in cells is below 2^14, where it is within a thousandth of a cell of the exact sum; this covers two
+/// such points and the sums between them.
+constexpr float SLACK = 4e-3f;
+/// And room for rounding in the sums of gaps, which grows with the sizes added up in them: two radii and a gap, which
+/// come to no more than four times the largest radius beside the look-ahead.
+constexpr float SLACK_PER_LARGEST = 0x1p-18f;
 
 /// In cells, from a corner far below and to the left.
 Vector2 GridPoint(const Vector2& position) { return position * (1 / GRID_CELL) + BIAS; }
@@ -56,6 +64,14 @@ private:
 
 } // namespace
 
+void NeighbourGrid::Refuse(const Vector2& centre, float radius) {
+    // Half a grid either side of a centre within reach stays positive, and all of it below 2^14.
+    static_assert(BIAS - REACH * IN_CELLS >= GRID_SIDE && BIAS + REACH * IN_CELLS + GRID_SIDE < 16384);
+    throw std::invalid_argument{fmt::format("the neighbour grid can't take a disc of radius {} at ({}, {}): it "
+                                            "takes radii from 0 to {}, and centres as far from the middle",
+                                            radius, centre.x, centre.y, REACH)};
+}
+
 /// A counting sort, so that a search reads its neighbours from one block of memory for each row of cells.
 void NeighbourGrid::Sort() {
     _largestRadius = 0;
@@ -75,6 +91,7 @@ void NeighbourGrid::Sort() {
         float& block = _blockLargest[CellIndex(cell) / BLOCK];
         block = std::max(block, radius);
     }
+    _slack = SLACK + _largestRadius * SLACK_PER_LARGEST;
     // Each cell's start is first its end, and comes down to its start as it fills from there.
     int end = 0;
     for (int& cell : _cellStart)
@@ -101,14 +118,13 @@ int NeighbourGrid::CellIndex(glm::ivec2 cell) {
 }
 
 /// Four at a time and without a branch, since a row holds few. Inline, for the hot loop round it.
-[[gnu::always_inline]] inline int NeighbourGrid::Gather(const Disc& self, float widest, int begin, int end,
+[[gnu::always_inline]] inline int NeighbourGrid::Gather(const Disc& self, float beyond, int begin, int end,
                                                         int count) const {
     const int place = _places[self.number];
     using Floats = float __attribute__((ext_vector_type(LANES)));
     using Ints = int __attribute__((ext_vector_type(LANES)));
     const Floats x = self.centre.x;
     const Floats y = self.centre.y;
-    const Floats beyondRadius = self.radius + widest + SLACK;
     static_assert(LANES == 4);
     const Ints lanes{0, 1, 2, 3};
     int* const candidates = _candidates.data();
@@ -121,7 +137,7 @@ int NeighbourGrid::CellIndex(glm::ivec2 cell) {
         std::memcpy(&radii, &_radii[i], sizeof radii);
         const Floats dx = xs - x;
         const Floats dy = ys - y;
-        const Floats near = radii + beyondRadius;
+        const Floats near = radii + beyond;
         // All ones where near enough, before the end, but for the disc itself.
         const Ints isNear = (dx * dx + dy * dy < near * near) & (lanes < end - i) & (lanes != place - i);
         candidates[count] = i;
@@ -157,17 +173,20 @@ NeighbourGrid::Found NeighbourGrid::Nearest(int number, float lookAhead, const F
     // First those whose centres lie near enough, by their squared distance, which is cheap. A row is bounded by the
     // largest disc in it, so that a large disc widens the search only of those near it.
     const Vector2 point = GridPoint(self.centre);
-    const int middle = static_cast<int>(point.y);
-    const float intoRow = point.y - static_cast<float>(middle);
-    const float reach = (self.radius + widest + SLACK) * IN_CELLS; // Without R, in cells.
+    // The edge between rows nearest the centre: half a grid of rows either side of it lie nearer than their copies.
+    const int edge = static_cast<int>(point.y + 0.5f); // NOLINT(bugprone-incorrect-roundings): it is positive.
+    const float fromEdge = point.y - static_cast<float>(edge);
+    // The most that a centre can lie beyond the other's radius, with room for rounding, and then in cells.
+    const float beyond = self.radius + widest + _slack;
+    const float reach = beyond * IN_CELLS;
     const float farthest = reach + _largestRadius * IN_CELLS;
     int count = 0;
-    // Down from the disc's own row, then up from the next, so that each row of the grid comes once.
+    // Down from the edge, then up, so that each row of the grid comes once, where it lies nearest the centre.
     for (const int direction : {-1, 1}) {
-        const int rows = direction < 0 ? GRID_SIDE / 2 : GRID_SIDE / 2 - 1;
-        float rise = direction < 0 ? intoRow - 1 : 1 - intoRow; // From the disc's centre to the row, in cells.
-        for (int offset = direction < 0 ? 0 : 1; offset <= rows && rise < farthest; ++offset, rise += 1) {
-            const int row = (middle + direction * offset) & (GRID_SIDE - 1);
+        const int start = direction < 0 ? edge - 1 : edge;
+        float rise = direction < 0 ? fromEdge : -fromEdge; // From the disc's centre to the row, in cells.
+        for (int offset = 0; offset < GRID_SIDE / 2 && rise < farthest; ++offset, rise += 1) {
+            const int row = (start + direction * offset) & (GRID_SIDE - 1);
             const float across = std::max(rise, 0.0f);
             // A band of rows that the search meets is passed over at once if its largest disc can't reach.
             if (across >= reach + _bandLargest[row / BLOCK] * IN_CELLS) {
@@ -179,15 +198,18 @@ NeighbourGrid::Found NeighbourGrid::Nearest(int number, float lookAhead, const F
             const float rowReach = reach + _rowLargest[row] * IN_CELLS;
             if (across >= rowReach)
                 continue;
-            // A square's width, which at these sizes leaves out few cells that a circle's would.
-            const int first = static_cast<int>(point.x - rowReach);
-            const int last = static_cast<int>(point.x + rowReach);
-            if (last - first >= BLOCK || (first ^ last) & -GRID_SIDE) {
-                count = GatherWide(self, widest, row, across, first, last, count);
-                continue;
+            if (rowReach < BLOCK / 2.0f) {
+                // A square's width, which at these sizes leaves out few cells that a circle's would.
+                const int first = static_cast<int>(point.x - rowReach);
+                const int last = static_cast<int>(point.x + rowReach);
+                if (!((first ^ last) & -GRID_SIDE)) {
+                    const int* const cell = &_cellStart[row * GRID_SIDE];
+                    count =
+                        Gather(self, beyond, cell[first & (GRID_SIDE - 1)], cell[(last & (GRID_SIDE - 1)) + 1], count);
+                    continue;
+                }
             }
-            const int* const cell = &_cellStart[row * GRID_SIDE];
-            count = Gather(self, widest, cell[first & (GRID_SIDE - 1)], cell[(last & (GRID_SIDE - 1)) + 1], count);
+            count = GatherWide(self, beyond, row, across, rowReach, count);
         }
     }
 
@@ -211,15 +233,23 @@ NeighbourGrid::Found NeighbourGrid::Nearest(int number, float lookAhead, const F
     return found;
 }
 
-/// A span wider than a block, which only a large disc in the row makes, or one round the grid's edge. Block by block,
-/// so that blocks of small discs narrow it again, and each cell of the row once, however far the search reaches.
-int NeighbourGrid::GatherWide(const Disc& self, float widest, int row, float across, int first, int last,
-                              int count) const {
-    const float reach = (self.radius + widest + SLACK) * IN_CELLS;
+/// A span of a block or wider, which a large disc in the row or a large searcher makes, or one round the grid's edge.
+/// Block by block, so that blocks of small discs narrow it again, and each cell of the row once, however far the
+/// search reaches.
+int NeighbourGrid::GatherWide(const Disc& self, float beyond, int row, float across, float rowReach, int count) const {
+    const float reach = beyond * IN_CELLS;
     const float rowLargest = _rowLargest[row];
     const float x = GridPoint(self.centre).x;
     const int* const cell = &_cellStart[row * GRID_SIDE];
-    last = std::min(last, first + GRID_SIDE - 1);
+    // Half a grid takes in the whole row.
+    constexpr float HALF = GRID_SIDE / 2.0f;
+    int first = static_cast<int>(x - std::min(rowReach, HALF));
+    int last = static_cast<int>(x + std::min(rowReach, HALF));
+    if (last - first >= GRID_SIDE) {
+        // Each cell where it lies nearest the centre, so that a block narrowed below keeps the cells that are near.
+        first = static_cast<int>(x - (HALF - 0.5f));
+        last = first + GRID_SIDE - 1;
+    }
     for (int block = first / BLOCK; block <= last / BLOCK; ++block) {
         const int along = block & (BLOCKS_ALONG - 1);
         int from = std::max(first, block * BLOCK);
@@ -228,14 +258,14 @@ int NeighbourGrid::GatherWide(const Disc& self, float widest, int row, float acr
             const float blockReach = reach + blockLargest * IN_CELLS;
             if (across >= blockReach)
                 continue;
-            const float halfWidth = std::sqrt(blockReach * blockReach - across * across);
+            const float halfWidth = std::min(std::sqrt(blockReach * blockReach - across * across), HALF);
             from = std::max(from, static_cast<int>(x - halfWidth));
             to = std::min(to, static_cast<int>(x + halfWidth));
             if (from > to)
                 continue;
         }
         const int shift = (along - block) * BLOCK;
-        count = Gather(self, widest, cell[from + shift], cell[to + shift + 1], count);
+        count = Gather(self, beyond, cell[from + shift], cell[to + shift + 1], count);
     }
     return count;
 }

@@ -3,6 +3,7 @@
 #include "Engine/Core/Math.h"
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace fenceline {
@@ -13,6 +14,9 @@ public:
     /// A disc hears of this many neighbours at most. More would cost more in a packed crowd, where those beyond are
     /// screened by the nearer ones anyway.
     static constexpr int MOST = 6;
+    /// Centres lie within this far of the middle of the world along each axis, where the grid's sums keep the
+    /// precision that its search allows for, and radii are no larger.
+    static constexpr float REACH = 4000;
 
     /// The numbers of the neighbours found, nearest first.
     class Found {
@@ -28,9 +32,16 @@ public:
     };
 
     void Clear() { _discs.clear(); }
-    /// Its number is how many were added before it.
+    /// Its number is how many were added before it. A disc beyond `REACH` or not a number, whether its centre or its
+    /// radius, or one with a radius below zero, is refused with `std::invalid_argument`.
     void Add(const Vector2& centre, float radius) {
+        if (!Holds(centre, radius))
+            Refuse(centre, radius);
         _discs.push_back({centre, radius, static_cast<int>(_discs.size())});
+    }
+    /// Whether `Add` takes such a disc.
+    static bool Holds(const Vector2& centre, float radius) {
+        return std::abs(centre.x) <= REACH && std::abs(centre.y) <= REACH && radius >= 0 && radius <= REACH;
     }
     /// Once all are added, before any are looked for.
     void Sort();
@@ -48,6 +59,7 @@ private:
     /// Cells along a row, and rows of a band, that share their largest radius.
     static constexpr int BLOCK = 8;
     static constexpr int BLOCKS_ALONG = GRID_SIDE / BLOCK;
+    static constexpr int BANDS = GRID_SIDE / BLOCK;
 
     struct Disc {
         Vector2 centre;
@@ -55,12 +67,13 @@ private:
         int number;
     };
 
+    [[noreturn]] static void Refuse(const Vector2& centre, float radius);
     static int CellIndex(glm::ivec2 cell);
-    /// Adds to the candidates those near enough in the cells of a row from `first` to `last`, `across` cells from
-    /// the disc's centre, and returns their count.
-    int GatherWide(const Disc& self, float widest, int row, float across, int first, int last, int count) const;
+    /// Adds to the candidates those near enough in the cells of a row `across` cells from the disc's centre, as far
+    /// as `rowReach` cells to either side, and returns their count.
+    int GatherWide(const Disc& self, float beyond, int row, float across, float rowReach, int count) const;
     /// Likewise for the sorted discs from `begin` to `end`.
-    int Gather(const Disc& self, float widest, int begin, int end, int count) const;
+    int Gather(const Disc& self, float beyond, int begin, int end, int count) const;
 
     /// The first look at the discs near enough reads this many at once.
     static constexpr int LANES = 4;
@@ -77,7 +90,9 @@ private:
     std::vector<float> _radii;
     std::array<int, CELL_COUNT + 1> _cellStart{};
     float _largestRadius = 0;
-    std::array<float, GRID_SIDE / BLOCK> _bandLargest{};
+    /// Room for rounding in how far a search reaches.
+    float _slack = 0;
+    std::array<float, BANDS> _bandLargest{};
     std::array<float, GRID_SIDE> _rowLargest{};
     std::array<float, CELL_COUNT / BLOCK> _blockLargest{};
     /// Those near enough during a search, as places in the sorted lists; each is met once, so there is room for all.

@@ -2,6 +2,7 @@
 #include "Engine/Navigation/NavAgent.h"
 #include "Engine/Navigation/NavMeshSurface.h"
 #include "Engine/Navigation/NavObstacle.h"
+#include "Engine/Navigation/NeighbourGrid.h"
 #include "Support/EngineTest.h"
 
 namespace fenceline {
@@ -71,6 +72,18 @@ TEST_F(Navigation, QueriesTellOpenGroundFromWallsAndPens) {
     ASSERT_TRUE(NavMesh::CalculatePath({0, 0, -9}, {0, 0, 20}, path));
     EXPECT_EQ(path.status, NavPathStatus::Partial);
     EXPECT_FALSE(NavMesh::CalculatePath({0, 0, -9}, {90, 0, 0}, path));
+}
+
+TEST_F(Navigation, GroundOrAnAgentBeyondWhatTheCrowdCanSteerIsRefused) {
+    constexpr float reach = NeighbourGrid::REACH;
+    EXPECT_THROW(SceneObject::Create("Far").AddComponent<NavMeshSurface>({{{reach - 20, 0, 0}, {20, 0, 20}}}),
+                 std::invalid_argument);
+    for (const float radius : {-0.1f, std::numeric_limits<float>::quiet_NaN(), reach + 1})
+        EXPECT_THROW(ObjectAt({}).AddComponent<NavAgent>({.radius = radius}), std::invalid_argument) << radius;
+    LayGround();
+    NavAgent& agent = Send({0, 0, -8}, {0, 0, 8});
+    EXPECT_THROW(agent.SetRadius(std::numeric_limits<float>::infinity()), std::invalid_argument);
+    EXPECT_TRUE(PlayUntil([&] { return HasArrived(agent); }, 9));
 }
 
 TEST_F(Navigation, AnAgentKeepsToWalkableGroundWhereverItIsPutOrSent) {
