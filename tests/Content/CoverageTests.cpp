@@ -562,12 +562,11 @@ protected:
         SCOPED_TRACE(what);
         const bool isInFromTheEdge = IsWhollyInSight(SurvivorAt(from));
         const std::vector<Seen> hud = Hud();
-        while (!FindAll<PopupText>().empty()) {
+        // As drawn: the frame lays out their letters after they are shown.
+        for (Step(); !FindAll<PopupText>().empty(); Play(0.1f))
             for (const PopupText* popup : FindAll<PopupText>())
                 if (popup->Object().GetInChildren<Text>().Alpha() >= 0.5f)
                     ExpectClear(*popup, hud, isInFromTheEdge);
-            Play(0.1f);
-        }
     }
 
     std::vector<Seen> Hud() const { return HudPanelsAndSkills(Get<IGameplayScreen>()); }

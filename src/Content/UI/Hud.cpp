@@ -34,6 +34,7 @@
 #include "Runtime/Gameplay/UI/Reward/CurrencyItemUI.h"
 #include "Runtime/Gameplay/UI/Reward/RewardAnimationProvider.h"
 #include "Runtime/Gameplay/UI/Reward/UIRewardTarget.h"
+#include "Runtime/Gameplay/UI/Util/KeepAcrossScreen.h"
 #include "Runtime/Gameplay/UI/Util/SafeAreaTopResizer.h"
 #include "Runtime/Gameplay/UI/Widget/AlertWidget.h"
 #include "Runtime/Gameplay/UI/Windows/BattleResultWindows.h"
@@ -167,11 +168,12 @@ CurrencyItemUI& FlyingCoinTemplate(SceneObject& root) {
     return root.AddComponent<CurrencyItemUI>();
 }
 
-/// Small enough that a defender's "No ammo" near a side of the screen, which starts at its head and moves right only,
-/// keeps on the screen.
+/// Its letters keep between the screen's sides, so that a word that rises from beside an edge, such as a kill's sum
+/// from a zombie at the end of the fence, reads whole.
 PopupText& PopupTemplate(SceneObject& root) {
     Text& content =
         Label(Root(root, "Popup", At(0, 0, 900, 100)), "", Placement::Fill(), Style::BOLD.Sized(POPUP_LETTERS));
+    content.Object().AddComponent<KeepAcrossScreen>({.letters = &content});
     return root.AddComponent<PopupText>({.config = &Assets::Get<PopupTextConfig>("popup_text"), .content = &content});
 }
 

@@ -232,6 +232,27 @@ TEST_F(HudTest, APopupStartsAtItsPointThenRisesSlowsAndFades) {
         << "gone once faded";
 }
 
+// A word that starts beside a side of the screen slides in until it reads whole; one in the middle stays where it
+// starts, as it rises.
+TEST_F(HudTest, APopupBesideASideOfTheScreenReadsWhole) {
+    StartAt(0);
+    const float width = Screen::Get().Size().x;
+    for (const float across : {0.0f, 0.01f, 0.05f, 0.5f, 0.95f, 0.99f, 1.0f}) {
+        SCOPED_TRACE(across);
+        Get<IPopupManager>().ShowPopup(PopupType::UI, {across, 0.5f, 0}, "No ammo", WHITE);
+        const PopupText& popup = Find<PopupText>();
+        for (int frame = 0; frame < 30; ++frame) {
+            Step();
+            const Rect letters = popup.Letters();
+            ASSERT_GE(letters.min.x, 0) << "frame " << frame;
+            ASSERT_LE(letters.max.x, width) << "frame " << frame;
+            if (across == 0.5f)
+                ASSERT_NEAR(letters.Center().x, popup.GetTransform().Position().x, 1) << "frame " << frame;
+        }
+        Play(2); // It fades.
+    }
+}
+
 TEST_F(HudTest, PopupsLieUnderThePanelsAndTheFlyingCoinsOverThem) {
     StartAt(0);
     Get<IPopupManager>().ShowPopup(PopupType::WORLD, OPEN_GROUND, "No ammo", WHITE);
