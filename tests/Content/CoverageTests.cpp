@@ -510,7 +510,9 @@ protected:
 TEST_F(HudSize, TheRowsTakeNoMoreOfATabletsHeightThanOfAPhones) {
     const float phone = RowsShareAt({540, 960});
     EXPECT_GT(phone, 0.1f);
-    EXPECT_LE(RowsShareAt({768, 1024}), phone + 0.005f);
+    for (const glm::ivec2& tablet : SCREEN_SHAPES)
+        if (tablet.x * 16 > tablet.y * 9)
+            EXPECT_LE(RowsShareAt(tablet), phone + 0.005f) << tablet.x << "x" << tablet.y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Coverage, testing::ValuesIn(SCREEN_SHAPES), ShapeName);
