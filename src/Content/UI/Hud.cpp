@@ -47,7 +47,7 @@ using namespace Kit;
 
 namespace {
 
-constexpr float POPUP_LETTERS = 40; ///< Their size, in canvas units.
+constexpr float POPUP_LETTERS = 40; ///< Their size, in the units of their layer, which a tablet draws smaller.
 
 StatsViewController& AddCoinCounter(RectTransform& panels) {
     RectTransform& plate = Panel(panels, HudLayout::COINS, Face::TITLE_PLATE).GetRect();

@@ -47,6 +47,7 @@
 #include "Runtime/Services/SaveLoad/DataServices/ILocationDataService.h"
 #include "Runtime/Services/SaveLoad/ISaveLoadService.h"
 #include "Runtime/Services/Spawner/IItemGenerator.h"
+#include "Support/DrawingOrder.h"
 #include "Support/GameTest.h"
 
 namespace fenceline {
@@ -233,23 +234,29 @@ TEST_F(HudTest, APopupStartsAtItsPointThenRisesSlowsAndFades) {
 }
 
 // A word that starts beside a side of the screen slides in until it reads whole; one in the middle stays where it
-// starts, as it rises.
+// starts, as it rises. On a tablet the popups' layer is drawn smaller, and its letters with it.
 TEST_F(HudTest, APopupBesideASideOfTheScreenReadsWhole) {
-    StartAt(0);
-    const float width = Screen::Get().Size().x;
-    for (const float across : {0.0f, 0.01f, 0.05f, 0.5f, 0.95f, 0.99f, 1.0f}) {
-        SCOPED_TRACE(across);
-        Get<IPopupManager>().ShowPopup(PopupType::UI, {across, 0.5f, 0}, "No ammo", WHITE);
-        const PopupText& popup = Find<PopupText>();
-        for (int frame = 0; frame < 30; ++frame) {
-            Step();
-            const Rect letters = popup.Letters();
-            ASSERT_GE(letters.min.x, 0) << "frame " << frame;
-            ASSERT_LE(letters.max.x, width) << "frame " << frame;
-            if (across == 0.5f)
-                ASSERT_NEAR(letters.Center().x, popup.GetTransform().Position().x, 1) << "frame " << frame;
+    for (const glm::ivec2& shape : {glm::ivec2{540, 960}, glm::ivec2{768, 1024}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+        options.size = shape;
+        StartAt(0);
+        const float width = Screen::Get().Size().x;
+        for (const float across : {0.0f, 0.01f, 0.05f, 0.5f, 0.95f, 0.99f, 1.0f}) {
+            SCOPED_TRACE(across);
+            Get<IPopupManager>().ShowPopup(PopupType::UI, {across, 0.5f, 0}, "No ammo", WHITE);
+            const PopupText& popup = Find<PopupText>();
+            for (int frame = 0; frame < 30; ++frame) {
+                Step();
+                const Rect letters = popup.Letters();
+                ASSERT_THAT(letters.Size(), IsNear(ScreenRectOf(popup.Object().GetInChildren<Text>(), false).Size(), 1))
+                    << "measured as drawn";
+                ASSERT_GE(letters.min.x, 0) << "frame " << frame;
+                ASSERT_LE(letters.max.x, width) << "frame " << frame;
+                if (across == 0.5f)
+                    ASSERT_NEAR(letters.Center().x, popup.GetTransform().Position().x, 1) << "frame " << frame;
+            }
+            Play(2); // It fades.
         }
-        Play(2); // It fades.
     }
 }
 

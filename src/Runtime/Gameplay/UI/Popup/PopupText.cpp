@@ -52,9 +52,12 @@ void PopupText::Reclaim() {
 }
 
 Rect PopupText::Letters() const {
-    const Rect rect = RectTransform::Of(_content.Object()).WorldRect();
-    const Vector2 half = glm::min(_content.PreferredSize(), rect.Size()) * 0.5f;
-    return {rect.Center() - half, rect.Center() + half};
+    const RectTransform& rect = RectTransform::Of(_content.Object());
+    // The letters' size is in the text's own units, which a scaled layer draws smaller or larger on the canvas.
+    const Vector2 half =
+        glm::min(_content.PreferredSize(), rect.LocalRect().Size()) * 0.5f * Vector2{rect.GetTransform().Scale()};
+    const Vector2 centre = rect.WorldRect().Center();
+    return {centre - half, centre + half};
 }
 
 Vector3 PopupText::Spread(PopupSpredMode mode) const {
