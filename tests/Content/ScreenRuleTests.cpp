@@ -111,9 +111,9 @@ bool IsAllowed(const Thing& under, const Rect& below, const Thing& over, View vi
     // A coin on its way to the counter passes over whatever lies between, for a moment.
     if (either(Kind::FlyingCoin))
         return true;
-    // A character on its way passes over and under what stands, and a crowd's bars lie on each other: they are only
-    // glanced at.
-    if (either(Kind::Walker))
+    // A character on its way passes over and under what stands and the skills, and a crowd's bars lie on each other:
+    // they are only glanced at. The fence's number is read while the crowd is at the gate, so nothing of it lies there.
+    if (either(Kind::Walker) && !either(Kind::FenceBar))
         return true;
     // The popups rise from where things happen, and nothing spaces them out.
     if (under.kind == Kind::Popup && over.kind == Kind::Popup)
