@@ -500,8 +500,7 @@ protected:
 
     /// How much of the screen's height the top and bottom rows take together.
     float RowsShareAt(glm::ivec2 size) {
-        options.size = size;
-        StartAt(0);
+        StartAt(0, size);
         return 1 - BetweenTheRows(HudPanels(Get<IGameplayScreen>())).Size().y / Screen::Get().Size().y;
     }
 };
@@ -511,7 +510,7 @@ TEST_F(HudSize, TheRowsTakeNoMoreOfATabletsHeightThanOfAPhones) {
     const float phone = RowsShareAt({540, 960});
     EXPECT_GT(phone, 0.1f);
     for (const glm::ivec2& tablet : SCREEN_SHAPES)
-        if (tablet.x * 16 > tablet.y * 9)
+        if (IsWiderThanNineBySixteen(tablet))
             EXPECT_LE(RowsShareAt(tablet), phone + 0.005f) << tablet.x << "x" << tablet.y;
 }
 

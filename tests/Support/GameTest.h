@@ -20,6 +20,11 @@ protected:
     void Start(const GameStateData& save);
     /// With the tutorial done.
     void StartAt(int location) { Start(SaveAtLocation(location)); }
+    /// In a window of that size, for this start and those that follow.
+    void StartAt(int location, glm::ivec2 size) {
+        options.size = size;
+        StartAt(location);
+    }
     /// A built base halfway through its waves: every zone and mine open at level 3 with its table at work, four miners,
     /// and coins for everything; with a survivor for every defender's place if `isEveryPlaceManned`.
     void StartBusyBase(int location, bool isEveryPlaceManned = false);

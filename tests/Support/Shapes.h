@@ -22,6 +22,11 @@ inline constexpr std::array<glm::ivec2, 8> SCREEN_SHAPES{{
     {800, 1280},  // 10:16 tablet
 }};
 
+/// Wider for its height than a phone of 9:16, as a tablet is.
+inline bool IsWiderThanNineBySixteen(glm::ivec2 shape) { return shape.x * 16 > shape.y * 9; }
+/// Taller for its width than a phone of 9:16, as most phones now are.
+inline bool IsTallerThanNineBySixteen(glm::ivec2 shape) { return shape.x * 16 < shape.y * 9; }
+
 /// For `INSTANTIATE_TEST_SUITE_P(Shapes, Suite, testing::ValuesIn(SCREEN_SHAPES), ShapeName)`.
 inline std::string ShapeName(const testing::TestParamInfo<glm::ivec2>& shape) {
     return fmt::format("{}x{}", shape.param.x, shape.param.y);

@@ -18,8 +18,7 @@ protected:
     GameView() { KeepThePeace(); }
 
     Framing At(glm::ivec2 size) {
-        options.size = size;
-        StartAt(0);
+        StartAt(0, size);
         const Camera& camera = Camera::Main();
         return {camera.WorldToScreen({4.8f, 0, -1.7f}).x,
                 *Plane{}.Intersect(camera.ScreenPointToRay({Screen::Get().Size().x / 2, 0}))};
@@ -29,15 +28,14 @@ protected:
 // The map is laid out for the width that 9:16 shows. A taller phone shows it as wide, from the same foot, and the
 // height that it gains shows more of the map above; a tablet shows more at the sides.
 TEST_F(GameView, ATallerPhoneKeepsTheWidthAndTheFootOfTheViewAndATabletShowsMoreAtTheSides) {
-    const glm::ivec2 base{540, 960};
-    const Framing phone = At(base);
+    const Framing phone = At({540, 960});
     for (const glm::ivec2& shape : SCREEN_SHAPES) {
         SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
         const Framing seen = At(shape);
-        if (shape.x * base.y < shape.y * base.x) {
+        if (IsTallerThanNineBySixteen(shape)) {
             EXPECT_NEAR(seen.rowEnd, phone.rowEnd, 0.5f);
             EXPECT_NEAR(seen.foot.z, phone.foot.z, 0.05f);
-        } else if (shape.x * base.y > shape.y * base.x) {
+        } else if (IsWiderThanNineBySixteen(shape)) {
             EXPECT_LT(seen.rowEnd, phone.rowEnd - 10);
         }
     }
