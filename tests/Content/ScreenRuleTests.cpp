@@ -11,6 +11,7 @@
 #include "Runtime/Gameplay/UI/Elements/UIRadialProgressBar.h"
 #include "Runtime/Gameplay/UI/Popup/IPopupManager.h"
 #include "Runtime/Gameplay/UI/Widget/BaseWidget.h"
+#include "Runtime/Services/Boosters/View/SpeedUpButton.h"
 #include "Runtime/Services/Rewards/IRewardManager.h"
 #include "Runtime/Util/Extensions/Vector3Extensions.h"
 #include "Support/DrawingOrder.h"
@@ -33,6 +34,7 @@ enum class Kind {
     Station,    ///< A widget of what stands in the world: a lock, a badge, a machine's bubble, a ring at work.
     Walker,     ///< A character's widget while it is on its way, or in the crowd at the fence.
     Popup,      ///< What rises over the world.
+    HudWord,    ///< What a button of the HUD raises: it rises where the button stands, as the map scrolls under it.
     FlyingCoin, ///< On its way to the counter.
     FenceBar,   ///< The fence's number on its gate.
     Opened,     ///< A panel, window or lesson that covers the screen.
@@ -51,6 +53,9 @@ bool IsAnyOf(std::string_view name, std::initializer_list<std::string_view> name
     return std::ranges::find(names, name) != names.end();
 }
 
+/// The word that the speed-up button raises.
+constexpr std::string_view SPEED_UP = "SPEED UP";
+
 /// A character's work ring shows only while it stands at its work.
 bool IsAtWork(const SceneObject& widget) {
     const auto rings = widget.FindAllInChildren<UIRadialProgressBar>();
@@ -63,7 +68,7 @@ std::optional<Kind> KindUnder(const SceneObject& holder, const SceneObject& chil
     if (IsAnyOf(name, {"WidgetLayer_0", "WidgetLayer_1", "WidgetLayer_2"}))
         return child.Name() == "CharacterStatus" && !IsAtWork(child) ? Kind::Walker : Kind::Station;
     if (name == "Popups")
-        return Kind::Popup;
+        return child.GetInChildren<Text>().GetText() == SPEED_UP ? Kind::HudWord : Kind::Popup;
     if (name == "Container" && holder.GetTransform().Parent()->Object().Name() == "Skills")
         return Kind::Skill;
     if (IsAnyOf(name, {"Panels", "TopRow", "Buttons"}))
@@ -116,7 +121,12 @@ bool IsAllowed(const Thing& under, const Rect& below, const Thing& over, View vi
     if (either(Kind::Walker) && !either(Kind::FenceBar))
         return true;
     // The popups rise from where things happen, and nothing spaces them out.
-    if (under.kind == Kind::Popup && over.kind == Kind::Popup)
+    const auto isPopup = [](Kind kind) { return kind == Kind::Popup || kind == Kind::HudWord; };
+    if (isPopup(under.kind) && isPopup(over.kind))
+        return true;
+    // The map scrolls under the HUD, so whatever stands in the yard comes under a word that its button raises, for the
+    // moment that the word rises, from any view; no place of the yard could keep clear of it.
+    if (over.kind == Kind::HudWord && (under.kind == Kind::Station || under.kind == Kind::Walker))
         return true;
     // The player opened it over what lies under it.
     if (over.kind == Kind::Opened)
@@ -132,7 +142,8 @@ bool IsAllowed(const Thing& under, const Rect& below, const Thing& over, View vi
 
 std::string Named(const Thing& thing) {
     switch (thing.kind) {
-    case Kind::Popup: return fmt::format("\"{}\"", thing.object->GetInChildren<Text>().GetText());
+    case Kind::Popup:
+    case Kind::HudWord: return fmt::format("\"{}\"", thing.object->GetInChildren<Text>().GetText());
     case Kind::FenceBar: return "the fence's number";
     case Kind::Skill: return thing.object->Name() == "SkillButton" ? "a skill" : thing.object->Name();
     case Kind::Station:
@@ -186,7 +197,8 @@ std::set<std::string> Overlaps(View view) {
 
 /// Each location as built up halfway through its waves, in a battle at the fence with the skills cooling down, so that
 /// SKIP shows: from the first view, the fence, across the yard to the back and at both ends of the sideways pan. In
-/// each view every defender's place runs out of ammunition and the zombies at the fence pay for their kills.
+/// each view every defender's place runs out of ammunition, the zombies at the fence pay for their kills and the boost
+/// says that it has started.
 class ScreenRule : public GameTest, public testing::WithParamInterface<glm::ivec2> {
 protected:
     ScreenRule() {
@@ -238,6 +250,9 @@ private:
             if (IsOnScreen(place->MyPosition() + UP))
                 Get<IPopupManager>().ShowPopup(PopupType::WORLD, place->MyPosition() + UP,
                                                GameConstants::ScreenMsg::NO_AMMO, WHITE);
+        // Where the button raises it, which a tap on it would only do while the boost is ready.
+        const Vector2 boost = Vector2{Find<SpeedUpButton>().PopupPosition()} / Screen::Get().Size();
+        Get<IPopupManager>().ShowPopup(PopupType::UI, {boost, 0}, SPEED_UP, WHITE);
         for (float x = -6.5f; x <= 6.5f; x += 1.3f)
             if (const Vector3 kill{x, 1, 0.8f}; IsOnScreen(kill))
                 Get<IRewardManager>().AddCoinWithFlyAnimation(22, kill, true);
